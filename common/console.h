@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace vorbix {
+
+// The program's text channels: standard output, key input, the status line and the
+// error channel.
+class Console {
+ public:
+  virtual ~Console() = default;
+  // Standard output; may be buffered until Flush or the next key read.
+  virtual void Write(std::string_view bytes) = 0;
+  virtual void Flush() = 0;
+  // One key from the console input without echo; "Q" at the end of input.
+  virtual char ReadKey() = 0;
+  // The text at column and row of the screen in the colours of the attribute byte, without
+  // moving the cursor or touching standard output; nothing when there is no screen.
+  virtual void WriteAt(uint8_t column, uint8_t row, std::string_view text, uint8_t attribute) = 0;
+  // One line on standard error.
+  virtual void WriteErrorLine(std::string_view line) = 0;
+};
+
+// Writes the text followed by a carriage return and a line feed, as plain bytes.
+inline void WriteLine(Console& console, std::string_view text) {
+  console.Write(text);
+  console.Write("\r\n");
+}
+
+}  // namespace vorbix

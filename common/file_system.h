@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace vorbix {
+
+// A file open for reading.
+class InputFile {
+ public:
+  virtual ~InputFile() = default;
+  // Up to size bytes into the buffer; 0 at the end of the file, -1 on a read error.
+  virtual long Read(char* buffer, std::size_t size) = 0;
+};
+
+struct OpenedFile {
+  std::unique_ptr<InputFile> file;
+  int error = 0;  // runtime error number when file is null
+};
+
+// Files by name. Every name is found without regard to ASCII case: a component that does
+// not exist as spelled is matched against its directory's entries ignoring case.
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  // The path as it stands on disk: every component that exists in some case is spelled as
+  // it exists; the components after the first that matches nothing stay as given.
+  virtual std::string Resolve(std::string_view path) = 0;
+  virtual OpenedFile OpenForReading(std::string_view path) = 0;
+  // A regular file that can be opened for reading.
+  virtual bool IsReadableFile(std::string_view path) = 0;
+  // A regular file that can be opened for reading and writing.
+  virtual bool FileExists(std::string_view path) = 0;
+  // FileExists, or a new file of that name could be created (nothing is left behind, and
+  // an existing file is never changed).
+  virtual bool CanCreateFile(std::string_view path) = 0;
+  // Writes the content to a new file in the target's directory and renames it over the
+  // target once complete, so the target is never left half-written. Returns 0 or a
+  // runtime error number.
+  virtual int ReplaceFile(std::string_view path, std::string_view content) = 0;
+  // Copies a file byte for byte through a fixed buffer, replacing the target the same way.
+  // Returns 0 or a runtime error number.
+  virtual int CopyFile(std::string_view from, std::string_view to) = 0;
+};
+
+}  // namespace vorbix

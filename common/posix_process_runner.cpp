@@ -1,0 +1,25 @@
+#include "common/posix_process_runner.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <string>
+
+extern char** environ;
+
+namespace vorbix {
+
+int PosixProcessRunner::RunAndWait(std::string_view program, std::string_view argument) {
+  std::string path(program), arg(argument);
+  char* argv[] = {path.data(), arg.data(), nullptr};
+  pid_t child = 0;
+  if (posix_spawn(&child, path.c_str(), nullptr, nullptr, argv, environ) != 0) return -1;
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) return -1;
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace vorbix

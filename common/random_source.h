@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include "common/clock.h"
+
+namespace vorbix {
+
+// The 32-bit linear congruential generator behind every random choice.
+class RandomSource {
+ public:
+  // One generator step; returns (seed >> 16) mod n, or 0 for n = 0.
+  uint16_t Random(uint16_t n) {
+    seed = seed * 134775813u + 1u;
+    return n == 0 ? 0 : static_cast<uint16_t>((seed >> 16) % n);
+  }
+
+  // Sets the seed from one reading of the time of day: 256 * hour + minute in the low
+  // half, 256 * second + hundredths in the high half.
+  void Randomize(Clock& clock);
+
+  uint32_t seed = 0;
+};
+
+}  // namespace vorbix

@@ -1,0 +1,39 @@
+#include <limits.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include "common/platform.h"
+#include "common/posix_console.h"
+#include "common/posix_file_system.h"
+#include "common/posix_process_runner.h"
+
+namespace vorbix {
+
+std::string OwnProgramPath(const char* argv0) {
+  char buffer[PATH_MAX + 1];
+  ssize_t n = readlink("/proc/self/exe", buffer, PATH_MAX);
+  if (n > 0) return std::string(buffer, static_cast<std::size_t>(n));
+  if (argv0 != nullptr && realpath(argv0, buffer) != nullptr) return buffer;
+  return argv0 != nullptr ? argv0 : "";
+}
+
+SystemPlatform::SystemPlatform(int argc, char** argv) {
+#ifdef VORBIX_SCRIPTED
+  clock_ = std::make_unique<ScriptedClock>(ScriptedClockStart(getenv("VORBIX_CLOCK")));
+  unpredictable_ = std::make_unique<ScriptedUnpredictableByte>();
+#else
+  clock_ = std::make_unique<SystemClock>();
+  unpredictable_ = std::make_unique<SystemUnpredictableByte>();
+#endif
+  files_ = std::make_unique<PosixFileSystem>();
+  console_ = std::make_unique<PosixConsole>();
+  processes_ = std::make_unique<PosixProcessRunner>();
+  std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  platform_ = std::make_unique<Platform>(Platform{*clock_, *unpredictable_, *files_, *console_,
+                                                  *processes_, OwnProgramPath(argv[0]),
+                                                  std::move(arguments)});
+}
+
+SystemPlatform::~SystemPlatform() { console_->Flush(); }
+
+}  // namespace vorbix

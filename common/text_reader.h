@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "common/file_system.h"
+#include "common/short_string.h"
+
+namespace vorbix {
+
+// Reads DOS text through a large buffer: a line ends at CR, CR LF or a bare LF, and a
+// character of code 26 ends the text as the end of the file does.
+class TextReader {
+ public:
+  static constexpr int kEnd = -1;
+
+  explicit TextReader(InputFile& file);
+
+  // The next character without taking it, or kEnd.
+  int Peek();
+  void Skip() { ++position_; }
+  // True when no character is left before the end of the text.
+  bool AtEnd() { return Peek() == kEnd; }
+  // The rest of the current line, at most 255 characters of it; the remainder of a longer
+  // line and the line end are skipped. At the end of the text it gives the empty text.
+  Text ReadLine();
+  // The runtime error number of a failed read, 0 when every read succeeded.
+  int error() const { return error_; }
+
+ private:
+  bool Fill();
+  void SkipLineEnd();
+
+  static constexpr std::size_t kBufferSize = 1 << 16;
+  InputFile& file_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t position_ = 0;
+  std::size_t length_ = 0;
+  bool ended_ = false;
+  int error_ = 0;
+};
+
+}  // namespace vorbix

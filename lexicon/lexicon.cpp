@@ -1,0 +1,93 @@
+#include "lexicon/lexicon.h"
+
+#include <string>
+
+#include "common/runtime_error.h"
+#include "common/text_helpers.h"
+#include "common/text_reader.h"
+
+namespace vorbix {
+namespace {
+
+constexpr std::string_view kHeaders[kCategoryCount + 1] = {
+    "",        ":PREP",   ":PLACE", ":NOUN",  ":PLURAL", ":ADJECTIVE", ":ADVERB",
+    ":NAME",   ":VERB",   ":PVERB", ":SNOUN", ":EXCLAM", ":TRANS",
+};
+
+constexpr int16_t kCapacities[kCategoryCount + 1] = {0,   50, 50, 400, 200, 300, 300,
+                                                      80, 200, 100, 50, 50,  50};
+
+// The category whose header is the whole key, or 0.
+int CategoryOfHeader(std::string_view key) {
+  for (int category = 1; category <= kCategoryCount; ++category) {
+    if (key == kHeaders[category]) return category;
+  }
+  return NO_CATEGORY;
+}
+
+}  // namespace
+
+std::string_view SectionHeader(int category) { return kHeaders[category]; }
+
+bool Lexicon::Add(int category, std::string_view word) {
+  if (counts_[category] >= static_cast<uint16_t>(capacities_[category])) return false;
+  ++counts_[category];
+  SetEntry(category, counts_[category], word);
+  return true;
+}
+
+void Lexicon::Clear() {
+  for (WordText& word : words_) word.Clear();
+  counts_.fill(0);
+}
+
+void InitLexicon(Lexicon& lexicon, LexiconSettings& settings, Text& speechTopic,
+                 int16_t nameCapacity) {
+  uint16_t offset = 0;
+  for (int category = 1; category <= kCategoryCount; ++category) {
+    int16_t capacity = category == NAME ? nameCapacity : kCapacities[category];
+    lexicon.capacities_[category] = capacity;
+    lexicon.offsets_[category] = offset;
+    offset = static_cast<uint16_t>(offset + capacity);
+  }
+  lexicon.Clear();
+  settings = LexiconSettings{};
+  speechTopic.Clear();
+}
+
+Status MissingFileMessage(Console& console, std::string_view name) {
+  WriteLine(console, "");
+  WriteLine(console, "\"" + UpperCase(name) + "\" word file missing!");
+  WriteLine(console, "");
+  return Status::Exit(1);
+}
+
+Status LoadWordFile(Lexicon& lexicon, const LexiconSettings& settings, Text& savedPhrase,
+                    const WordFileSource& source) {
+  lexicon.Clear();
+  savedPhrase.Clear();
+  std::string path = std::string(DirectoryOf(source.programPath)) + settings.wordFileName.str();
+  if (!source.files.IsReadableFile(path)) {
+    return MissingFileMessage(source.console, settings.wordFileName.view());
+  }
+  OpenedFile opened = source.files.OpenForReading(path);
+  if (!opened.file) return RuntimeError(source.console, opened.error);
+  TextReader reader(*opened.file);
+  int section = NO_CATEGORY;
+  for (;;) {
+    Text line = Trim(reader.ReadLine().view());
+    Text key = UpperCase(line.view());
+    if (!line.empty() && line[0] != ';') {
+      if (key[0] == ':') {
+        section = CategoryOfHeader(key.view());
+      } else if (section != NO_CATEGORY) {
+        lexicon.Add(section, line.view());  // a full table drops the word silently
+      }
+    }
+    if (key == ":END" || reader.AtEnd()) break;
+  }
+  if (reader.error() != 0) return RuntimeError(source.console, reader.error());
+  return Status::Ok();
+}
+
+}  // namespace vorbix

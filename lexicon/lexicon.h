@@ -1,0 +1,101 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "common/console.h"
+#include "common/file_system.h"
+#include "common/short_string.h"
+#include "common/status.h"
+
+namespace vorbix {
+
+// One word of a word table.
+using WordText = ShortString<21>;
+
+// The twelve word categories, numbered 1 to 12 in the order of the word file's sections.
+enum WordCategory : int16_t {
+  NO_CATEGORY = 0,
+  PREP = 1,
+  PLACE,
+  NOUN,
+  PLURAL,
+  ADJECTIVE,
+  ADVERB,
+  NAME,
+  VERB,
+  PVERB,
+  SNOUN,
+  EXCLAM,
+  TRANS,
+};
+constexpr int kCategoryCount = 12;
+
+// The section header of a category 1 to 12, such as ":NOUN".
+std::string_view SectionHeader(int category);
+
+// The NAME capacity differs between the generator and the chooser.
+constexpr int16_t kGeneratorNameCapacity = 80;
+constexpr int16_t kChooserNameCapacity = 50;
+
+// Settings that take their start values together with the word tables.
+struct LexiconSettings {
+  bool noShuffle = false;
+  bool speechMode = false;
+  bool haikuMode = false;
+  uint8_t coherency = 2;
+  uint8_t topicChange = 20;
+  ShortString<16> wordFileName = "vorbgen.dat";
+};
+
+// The twelve word tables, laid out back to back in category order in one fixed array.
+class Lexicon {
+ public:
+  static constexpr std::size_t kMaxWords = 1830;  // the generator's capacities added up
+
+  uint16_t count(int category) const { return counts_[category]; }
+  int16_t capacity(int category) const { return capacities_[category]; }
+  // Entry 1 to capacity of a category's table; empty above count.
+  const WordText& Entry(int category, int index) const {
+    return words_[offsets_[category] + static_cast<std::size_t>(index - 1)];
+  }
+  void SetEntry(int category, int index, std::string_view word) {
+    words_[offsets_[category] + static_cast<std::size_t>(index - 1)] = word;
+  }
+  void SetCount(int category, uint16_t count) { counts_[category] = count; }
+  // Appends a word after the last filled entry; false when the table is full.
+  bool Add(int category, std::string_view word);
+  // Empties every entry and every count.
+  void Clear();
+
+ private:
+  friend void InitLexicon(Lexicon&, LexiconSettings&, Text&, int16_t);
+  std::array<WordText, kMaxWords> words_{};
+  std::array<uint16_t, kCategoryCount + 1> counts_{};
+  std::array<int16_t, kCategoryCount + 1> capacities_{};
+  std::array<uint16_t, kCategoryCount + 1> offsets_{};
+};
+
+// Fixes the table capacities (NAME holds nameCapacity words), empties the tables and gives
+// the settings and the speech topic their start values. Reads no file, writes nothing.
+void InitLexicon(Lexicon& lexicon, LexiconSettings& settings, Text& speechTopic,
+                 int16_t nameCapacity);
+
+// Where the word file is read from and where its failures are told.
+struct WordFileSource {
+  FileSystem& files;
+  Console& console;
+  std::string_view programPath;
+};
+
+// Fills the tables from settings.wordFileName in the program's own directory and empties
+// the saved phrase. A missing file writes its three message lines and ends with code 1.
+Status LoadWordFile(Lexicon& lexicon, const LexiconSettings& settings, Text& savedPhrase,
+                    const WordFileSource& source);
+
+// Writes the three lines that tell a data file is missing: an empty line, the name in
+// capitals between quotation marks followed by " word file missing!", an empty line.
+Status MissingFileMessage(Console& console, std::string_view name);
+
+}  // namespace vorbix

@@ -1,0 +1,105 @@
+#include "lexicon/word_draw.h"
+
+#include "common/text_helpers.h"
+#include "lexicon/seed_stirring.h"
+
+namespace vorbix {
+namespace {
+
+constexpr uint16_t kDrawBudget = 4096;
+constexpr const char* kInterjections[5] = {"<COUGH>", "<SNORT>", "<BLEH>", "<OOF>", "<OUCH>"};
+
+bool IsTableCategory(int16_t category) { return category >= 1 && category <= kCategoryCount; }
+
+// Counts the DrawWord calls in progress, so that the outermost one can start the budget.
+class ActiveDraw {
+ public:
+  explicit ActiveDraw(DrawContext& draws) : draws_(draws) { ++draws_.activeDraws; }
+  ~ActiveDraw() { --draws_.activeDraws; }
+
+ private:
+  DrawContext& draws_;
+};
+
+// Spends one unit of the budget for an index draw; false when none is left.
+bool SpendBudget(DrawContext& draws) {
+  if (draws.drawBudget == 0) return false;
+  --draws.drawBudget;
+  return true;
+}
+
+Text DrawAndStir(DrawContext& draws, int16_t category) {
+  Text result = DrawWord(draws, category, static_cast<int16_t>(draws.lexicon.count(category)));
+  ShuffleSeed(draws);
+  return result;
+}
+
+// The draw, then one time in five the result is kept as the saved phrase.
+Text DrawAndMaybeSave(DrawContext& draws, int16_t category) {
+  Text result = DrawWord(draws, category, static_cast<int16_t>(draws.lexicon.count(category)));
+  if (draws.Random(5) == 0) draws.savedPhrase = result;
+  ShuffleSeed(draws);
+  return result;
+}
+
+}  // namespace
+
+Text DrawWord(DrawContext& draws, int16_t category, int16_t count) {
+  if (draws.activeDraws == 0) {
+    draws.drawBudget = kDrawBudget;
+  } else if (draws.drawBudget == 0) {
+    return Text();
+  }
+  ActiveDraw active(draws);
+  Text interjection = kInterjections[draws.Random(5)];
+  for (;;) {
+    if (!SpendBudget(draws)) return Text();
+    int16_t i = static_cast<int16_t>(draws.Random(static_cast<uint16_t>(count)) + 1);
+    if (i > count) i = count;
+    if (i < 1) i = 1;
+    Text w;
+    if (IsTableCategory(category)) {
+      if (draws.lexicon.count(category) == 0) return Text();
+      if (i > draws.lexicon.capacity(category)) continue;
+      w = draws.lexicon.Entry(category, i);
+    } else {
+      w = interjection;
+    }
+    if (w.empty()) continue;  // a new index; the interjection is not drawn again
+    w = draws.expandMarkers(draws, w);
+    w = Trim(w.view());
+    if (!w.empty()) return w;
+  }
+}
+
+Text DrawPrep(DrawContext& draws) { return DrawAndStir(draws, PREP); }
+Text DrawPlace(DrawContext& draws) { return DrawAndStir(draws, PLACE); }
+Text DrawAdjective(DrawContext& draws) { return DrawAndStir(draws, ADJECTIVE); }
+Text DrawName(DrawContext& draws) { return DrawAndStir(draws, NAME); }
+Text DrawVerb(DrawContext& draws) { return DrawAndStir(draws, VERB); }
+Text DrawTrans(DrawContext& draws) { return DrawAndStir(draws, TRANS); }
+Text DrawSnoun(DrawContext& draws) { return DrawAndMaybeSave(draws, SNOUN); }
+Text DrawExclam(DrawContext& draws) { return DrawAndMaybeSave(draws, EXCLAM); }
+
+Text DrawNoun(DrawContext& draws) {
+  const LexiconSettings& settings = draws.settings;
+  int16_t nouns = static_cast<int16_t>(draws.lexicon.count(NOUN));
+  Text result;
+  if (settings.speechMode && draws.Random(settings.coherency) == 0 &&
+      !draws.speechTopic.empty()) {
+    result = draws.speechTopic;
+  } else {
+    result = DrawWord(draws, NOUN, nouns);
+  }
+  if (settings.speechMode &&
+      (draws.Random(settings.topicChange) == 1 || draws.speechTopic.empty())) {
+    draws.speechTopic = DrawWord(draws, NOUN, nouns);
+    while (draws.Random(2) != 0) {
+      draws.speechTopic = DrawAdjective(draws) + " " + draws.speechTopic;
+    }
+  }
+  ShuffleSeed(draws);
+  return result;
+}
+
+}  // namespace vorbix

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "common/short_string.h"
+#include "lexicon/draw_context.h"
+
+namespace vorbix {
+
+// Draws an entry 1..count of the category's table, expands its markers and trims it,
+// drawing again while the result is empty. Draws an interjection first on every call,
+// which stands in for the entry when the category is outside 1 to 12. Returns the empty
+// text for an empty table, and once the draw budget of the outermost call is spent.
+Text DrawWord(DrawContext& draws, int16_t category, int16_t count);
+
+// One category each, then ShuffleSeed.
+Text DrawPrep(DrawContext& draws);
+Text DrawPlace(DrawContext& draws);
+Text DrawAdjective(DrawContext& draws);
+Text DrawName(DrawContext& draws);
+Text DrawVerb(DrawContext& draws);
+Text DrawTrans(DrawContext& draws);
+// As above; one time in five the result also becomes the saved phrase.
+Text DrawSnoun(DrawContext& draws);
+Text DrawExclam(DrawContext& draws);
+
+// A NOUN entry, or in speech mode often the speech topic, which it may renew; then
+// ShuffleSeed.
+Text DrawNoun(DrawContext& draws);
+
+}  // namespace vorbix
