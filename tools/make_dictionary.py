@@ -1,0 +1,588 @@
+#!/usr/bin/env python3
+"""Build Vorbix's tagged dictionary (Vorbgen.Dct) from WordNet 3.0.
+
+Usage:
+    python3 tools/make_dictionary.py /usr/share/wordnet data/Vorbgen.Dct
+
+The output is a plain text file with CR LF line ends.  Each line holds a
+category mask (decimal), one blank and a word or short phrase:
+
+      1  NOUN       singular common noun
+      2  PLURAL     plural noun
+      4  VERB       verb, base form
+      8  ADVERB     adverb or adverbial phrase
+     16  ADJECTIVE  adjective
+     32  PVERB      -ing form of a verb
+     64  SNOUN      noun that works as an exclamation ("Thunder!")
+
+A word may carry several bits ("dance" is 1 + 4 = 5).  The generator reads
+the file from the top and only looks at the first few thousand candidates
+of a category, so the lines are shuffled with a fixed seed instead of being
+sorted.  The build uses only the Python standard library and its own small
+random number generator, so the same WordNet files always give the same
+output, byte for byte.
+
+Selection in short:
+  * lemmas come from index.noun/verb/adj/adv; commonness is the sum of the
+    sense-tagged counts in cntlist.rev, then the number of senses;
+  * proper names (lemmas that only occur capitalised) are skipped;
+  * any lemma with a sense marked as slang, obscene, disparaging or an
+    ethnic slur, or whose gloss marks it as offensive or sexual, is dropped
+    in every category, as are the words in STOP_WORDS;
+  * plurals come from spelling rules plus noun.exc, -ing forms from
+    spelling rules plus verb.exc; when the right form is not certain the
+    word is left out of that category instead of guessing;
+  * the NOUN and VERB bits only go to words whose regular plural / third
+    person / -ing form (as the generator builds them) is correct, and the
+    ADJECTIVE bit only to adjectives that take plain "-ly" and "-ness".
+"""
+
+import argparse
+import collections
+import os
+import re
+import sys
+
+SEED = 0x566F7262  # fixed: the output must not change between runs
+
+# Bits of the mask.
+NOUN, PLURAL, VERB, ADVERB, ADJECTIVE, PVERB, SNOUN = 1, 2, 4, 8, 16, 32, 64
+
+# How many candidates each category gets (the most common ones win).
+TARGET = {
+    NOUN: 4200,
+    PLURAL: 3800,
+    VERB: 3200,
+    ADVERB: 2800,
+    ADJECTIVE: 4200,
+    PVERB: 3800,
+    SNOUN: 3200,
+}
+
+MAX_LEN = 21
+
+# WordNet lexicographer file numbers (see lexnames(5WN)).
+LEX = {
+    'noun.Tops': 3, 'noun.act': 4, 'noun.animal': 5, 'noun.artifact': 6,
+    'noun.attribute': 7, 'noun.body': 8, 'noun.cognition': 9,
+    'noun.communication': 10, 'noun.event': 11, 'noun.feeling': 12,
+    'noun.food': 13, 'noun.group': 14, 'noun.location': 15,
+    'noun.motive': 16, 'noun.object': 17, 'noun.person': 18,
+    'noun.phenomenon': 19, 'noun.plant': 20, 'noun.possession': 21,
+    'noun.process': 22, 'noun.quantity': 23, 'noun.relation': 24,
+    'noun.shape': 25, 'noun.state': 26, 'noun.substance': 27,
+    'noun.time': 28, 'adj.all': 0, 'adj.pert': 1, 'adj.ppl': 44,
+}
+
+# Nouns whose most common sense is in one of these files are things you
+# can count ("a toaster", "two toasters"), so they get NOUN and PLURAL.
+COUNTABLE_LEX = {LEX[n] for n in (
+    'noun.animal', 'noun.artifact', 'noun.body', 'noun.communication',
+    'noun.event', 'noun.food', 'noun.location', 'noun.object',
+    'noun.person', 'noun.plant', 'noun.shape')}
+
+# Nouns in -ing are mostly names of actions ("stainings"); only those
+# that name a thing keep NOUN and PLURAL ("building", "pudding").
+THING_LEX = {LEX[n] for n in (
+    'noun.animal', 'noun.artifact', 'noun.body', 'noun.food',
+    'noun.object', 'noun.person', 'noun.plant')}
+
+# Nouns whose most common sense is in these files may be shouted:
+# "Thunder!", "Pickles!", "Mayhem!".
+SNOUN_LEX = {LEX[n] for n in (
+    'noun.act', 'noun.animal', 'noun.event', 'noun.feeling', 'noun.food',
+    'noun.object', 'noun.phenomenon', 'noun.plant', 'noun.state',
+    'noun.substance')}
+
+# Usage-domain synsets that mark words we do not want.
+BAD_USAGE_HEADS = {'slang', 'disparagement', 'ethnic_slur', 'obscenity'}
+
+# Gloss wording that marks a sense as offensive, crude or adult.
+BAD_GLOSS = re.compile(
+    r'\b(offensive (?:term|name|word|slang)|obscene|obscenity|vulgar\w*|'
+    r'slur|derogatory|disparag\w*|contemptuous|insulting|'
+    r'sex|sexual\w*|genital\w*|penis|vagina|vulva|clitoris|testicles?|'
+    r'scrotum|anus|rectum|feces|faeces|excrement|defecat\w*|urin\w*|'
+    r'copulat\w*|intercourse|coitus|masturbat\w*|prostitut\w*|'
+    r'pornograph\w*|erotic\w*|orgasm\w*|nipples?|semen|sperm|menstrua\w*|'
+    r'rape|raped|rapist|homosexual\w*|lesbian|racis\w*|nazi\w*|'
+    r'suicide|tortur\w*|genocide|lynch\w*|narcotic|cocaine|heroin|'
+    r'marijuana|intoxicat\w*|drunk\w*|lewd\w*|lust\w*|smut\w*|'
+    r'indecen\w*|lecher\w*|lascivious\w*|salacious\w*|bawdy|ribald\w*|'
+    r'raunch\w*|smutty|profan\w*|blasphem\w*|kill\w*|murder\w*|'
+    r'slaughter\w*|massacre\w*|assassinat\w*|naked\w*|nud\w*)\b', re.I)
+
+# Pieces that are never wanted anywhere inside a word.
+STOP_PIECES = ('fuck', 'shit', 'damn', 'cunt', 'nigg', 'whore', 'slut',
+               'bitch', 'piss', 'bollock', 'wank', 'twat', 'porn')
+
+# A last small stop list for words that slip through the marks above.
+STOP_WORDS = {
+    'arse', 'ass', 'asses', 'bastard', 'bitch', 'bloody', 'bollocks',
+    'boob', 'boobs', 'bugger', 'butt', 'crap', 'cunt', 'damn', 'dick',
+    'dyke', 'fag', 'faggot', 'fuck', 'goddamn', 'hell', 'homo', 'jerk off',
+    'nigger', 'piss', 'prick', 'pussy', 'queer', 'retard', 'screw',
+    'shit', 'slut', 'spastic', 'tit', 'tits', 'turd', 'twat', 'wank',
+    'whore', 'negro', 'negress', 'gypsy', 'eskimo', 'cripple', 'midget',
+    'idiot', 'imbecile', 'moron', 'hooker', 'pimp', 'booze', 'kill',
+    'murder', 'rapist', 'stripper', 'executioner', 'naked', 'nude', 'breast',
+    'bosom', 'crotch', 'groin', 'fart', 'poop', 'pee', 'kike', 'chink',
+    'spic', 'wop', 'dago', 'gook', 'honky', 'redneck',
+    'hillbilly', 'coon', 'darky', 'jap', 'paki', 'bum', 'bitchy',
+    'abortion', 'condom', 'erection', 'virgin', 'seduce', 'lust',
+    'lecher', 'pervert', 'porn', 'sodomy', 'incest', 'adultery',
+    'retarded', 'retardation', 'dumb', 'lame', 'spaz', 'goddamned',
+    'goddam', 'damned', 'contraceptive', 'contraception', 'damnation', 'bloody', 'hellish', 'nazi',
+}
+
+# Number words make odd adjectives ("fifteenly").
+NUMBER_RE = re.compile(
+    r'^(?:one|two|three|four|five|six|seven|eight|nine|ten|eleven|twelve|'
+    r'thir|fif|twen|for|eigh|hundred|thousand|million|billion|trillion|'
+    r'zero|dozen|single|double|triple)(?:teen|ty|th|ieth|eth)?$')
+
+# A verb phrase of two words keeps its -ing form only when the second
+# word is an adverbial particle ("giving up"); a bare preposition at the
+# end ("arriving at") reads badly on its own.
+PARTICLES = {'up', 'out', 'down', 'off', 'away', 'back', 'around', 'about',
+             'along', 'over', 'aside', 'forward', 'together', 'apart',
+             'ahead', 'in', 'on', 'through', 'by'}
+
+# Nouns whose plural does not change or is not an ordinary form.
+INVARIANT_ENDINGS = ('sheep', 'deer', 'moose', 'craft', 'fish', 'series',
+                     'species', 'offspring', 'salmon', 'trout', 'swine',
+                     'bison', 'cod', 'grouse', 'squid', 'elk', 'means',
+                     'corps', 'chassis', 'headquarters', 'news')
+
+# Words in -man that are not compounds of "man" and take -s.
+NOT_MAN_COMPOUNDS = {'human', 'shaman', 'talisman', 'caiman', 'cayman',
+                     'ottoman', 'dolman', 'walkman', 'desman', 'hetman',
+                     'ataman', 'dragoman', 'superhuman', 'subhuman',
+                     'nonhuman', 'inhuman'}
+
+# Irregular plurals from noun.exc that are archaic or only the second
+# choice; for these the regular form is used.
+REGULAR_ANYWAY = {'brother', 'genius', 'camera', 'bus', 'gas', 'taxi',
+                  'beef', 'colon', 'cow', 'sole', 'staff', 'octopus',
+                  'index', 'antenna', 'formula', 'stadium', 'no', 'die',
+                  'penny', 'pea', 'soprano', 'concerto', 'tempo',
+                  'virtuoso', 'bandit', 'dogma', 'lemma', 'cherub',
+                  'seraph', 'aquarium', 'auditorium', 'symposium',
+                  'forum', 'medium', 'vacuum', 'cactus', 'fungus',
+                  'cloth', 'hoof', 'scarf', 'dwarf', 'wharf', 'ghetto',
+                  'tobacco', 'zero', 'halo', 'banjo', 'buffalo', 'cargo',
+                  'mosquito', 'motto', 'tornado', 'volcano', 'stucco',
+                  'salvo', 'bravado', 'vertigo', 'lat', 'ax', 'apex',
+                  'vertex', 'cortex', 'appendix', 'bureau', 'tableau'}
+
+# Spelling of -ing forms that the rules below would get wrong.
+ING_OVERRIDE = {'singe': 'singeing', 'be': 'being', 'tinge': 'tingeing',
+                'swinge': 'swingeing', 'whinge': 'whingeing'}
+
+# Verbs left out of VERB because their third person is irregular.
+IRREGULAR_THIRD = {'be', 'have', 'do', 'go', 'can', 'may', 'must', 'shall',
+                   'will', 'ought'}
+
+VOWELS = set('aeiou')
+WORD_RE = re.compile(r"^[a-z](?:[a-z' ]*[a-z])?$")
+ADJ_MARK_RE = re.compile(r'\([a-z]+\)$')
+
+
+class Rng:
+    """splitmix64: tiny, fully specified, the same on every Python."""
+
+    def __init__(self, seed):
+        self.state = seed & 0xFFFFFFFFFFFFFFFF
+
+    def next64(self):
+        self.state = (self.state + 0x9E3779B97F4A7C15) & 0xFFFFFFFFFFFFFFFF
+        z = self.state
+        z = ((z ^ (z >> 30)) * 0xBF58476D1CE4E5B9) & 0xFFFFFFFFFFFFFFFF
+        z = ((z ^ (z >> 27)) * 0x94D049BB133111EB) & 0xFFFFFFFFFFFFFFFF
+        return z ^ (z >> 31)
+
+    def below(self, n):
+        # Rejection sampling keeps the draw unbiased.
+        limit = (1 << 64) - ((1 << 64) % n)
+        while True:
+            x = self.next64()
+            if x < limit:
+                return x % n
+
+    def shuffle(self, items):
+        for i in range(len(items) - 1, 0, -1):
+            j = self.below(i + 1)
+            items[i], items[j] = items[j], items[i]
+
+
+Synset = collections.namedtuple('Synset', 'lex words ptrs frames gloss')
+
+
+def read_data(wndir, pos):
+    """Read data.<pos>: offset -> Synset."""
+    synsets = {}
+    with open(os.path.join(wndir, 'data.' + pos), encoding='latin-1') as f:
+        for line in f:
+            if line.startswith('  '):
+                continue
+            head, _, gloss = line.partition(' | ')
+            p = head.split()
+            off, lex = p[0], int(p[1])
+            wcnt = int(p[3], 16)
+            words = [ADJ_MARK_RE.sub('', w) for w in p[4:4 + 2 * wcnt:2]]
+            i = 4 + 2 * wcnt
+            pcnt = int(p[i])
+            i += 1
+            ptrs = []
+            for _ in range(pcnt):
+                ptrs.append((p[i], p[i + 1], p[i + 2]))
+                i += 4
+            frames = set()
+            if pos == 'verb' and i < len(p):
+                fcnt = int(p[i])
+                i += 1
+                for _ in range(fcnt):
+                    frames.add(int(p[i + 1]))
+                    i += 3
+            synsets[off] = Synset(lex, words, ptrs, frames, gloss.strip())
+    return synsets
+
+
+def read_index(wndir, pos):
+    """Read index.<pos>: list of (lemma, sense count, [offsets])."""
+    out = []
+    with open(os.path.join(wndir, 'index.' + pos), encoding='latin-1') as f:
+        for line in f:
+            if line.startswith('  '):
+                continue
+            p = line.split()
+            lemma, scnt, pcnt = p[0], int(p[2]), int(p[3])
+            offs = p[6 + pcnt:]
+            out.append((lemma, scnt, offs))
+    return out
+
+
+def read_counts(wndir):
+    """Sum cntlist.rev tag counts per (lemma, pos letter)."""
+    pos_of = {'1': 'n', '2': 'v', '3': 'a', '4': 'r', '5': 'a'}
+    freq = collections.Counter()
+    with open(os.path.join(wndir, 'cntlist.rev'), encoding='latin-1') as f:
+        for line in f:
+            key, _, cnt = line.split()
+            lemma, _, rest = key.partition('%')
+            freq[(lemma.lower(), pos_of[rest[0]])] += int(cnt)
+    return freq
+
+
+def read_exc(wndir, pos):
+    """Read <pos>.exc as base -> [inflected forms] (file order)."""
+    out = collections.defaultdict(list)
+    with open(os.path.join(wndir, pos + '.exc'), encoding='latin-1') as f:
+        for line in f:
+            form, *bases = line.split()
+            for b in bases:
+                out[b].append(form)
+    return out
+
+
+# --- spelling -----------------------------------------------------------
+
+def naive_plural(w):
+    """The generator's own simple plural (s / es / ies)."""
+    if w.endswith(('s', 'x', 'z', 'ch', 'sh')):
+        return w + 'es'
+    if w.endswith('y') and len(w) > 1 and w[-2] not in VOWELS:
+        return w[:-1] + 'ies'
+    return w + 's'
+
+
+def naive_ing(w):
+    """The generator's own simple -ing (drops a final e, never doubles)."""
+    if w.endswith('e'):
+        return w[:-1] + 'ing'
+    return w + 'ing'
+
+
+def plural_of_word(w, noun_exc, known):
+    """Plural of one word, or None when unsure."""
+    if w.endswith(INVARIANT_ENDINGS) or w.endswith('ese'):
+        return None
+    if w == 'man' or w.endswith('woman'):
+        return w[:-3] + 'men'
+    if w.endswith('man') and len(w) >= 6 and w not in NOT_MAN_COMPOUNDS:
+        head = w[:-3]
+        if head in known or head.endswith('s') and head[:-1] in known:
+            return head + 'men'     # fireman, craftsman
+        return None                 # cannot tell
+    exc = [e for e in noun_exc.get(w, ()) if '_' not in e and '-' not in e]
+    if exc and w not in REGULAR_ANYWAY:
+        e = exc[0]
+        if w.endswith(('f', 'fe')) and e.endswith('ves'):
+            return e
+        if w.endswith('o') and e == w + 'es':
+            return e
+        if w.endswith('is') and e == w[:-2] + 'es':
+            return e
+        if w.endswith('z') and e == w + w[-1] + 'es':
+            return e
+        if not e.startswith(w):
+            # child -> children, foot -> feet, mouse -> mice, criteria...
+            if w.endswith('a') and e.endswith('ae'):
+                return None
+            return e
+        if e.endswith('en'):        # ox -> oxen
+            return e
+        # Other entries (cryings, gasses, taxies) are analyser aids.
+    if w.endswith('s') and not w.endswith(('ss', 'us')):
+        return None                 # looks plural already, or unsure
+    if w.endswith('is') or w.endswith(('ix', 'ex')) and w in noun_exc:
+        return None
+    if w.endswith('o') and w in noun_exc:
+        return None
+    return naive_plural(w)
+
+
+PREPOSITIONS = {'of', 'in', 'on', 'at', 'to', 'for', 'by', 'with', 'from',
+                'under', 'over', 'the', 'a', 'an', 'and', 'or', 'de', 'du',
+                'la', 'le', 'von', 'van', 'del'}
+
+
+def plural_of(lemma, noun_exc, known):
+    words = lemma.split(' ')
+    if any(w in PREPOSITIONS for w in words):
+        return None
+    last = plural_of_word(words[-1], noun_exc, known)
+    if last is None:
+        return None
+    return ' '.join(words[:-1] + [last])
+
+
+def is_short_cvc(w):
+    """One-syllable consonant-vowel-consonant verb such as run, stop, pat."""
+    v = w.replace('qu', 'kw')
+    if len(v) < 2 or v[-1] in VOWELS or v[-1] in 'wxy':
+        return False
+    groups = re.findall(r'[aeiouy]+', v[1:]) + (
+        [v[0]] if v[0] in VOWELS else [])
+    if len(groups) != 1:
+        return False
+    return len(groups[0]) == 1 and v[-2] in VOWELS
+
+
+def ing_of_word(w, verb_exc):
+    if w in ING_OVERRIDE:
+        return ING_OVERRIDE[w]
+    exc = [f for f in verb_exc.get(w, ()) if f.endswith('ing')]
+    for f in exc:
+        if f == w + w[-1] + 'ing' or f == w + 'king':
+            return f
+        if w.endswith('ie') and f == w[:-2] + 'ying':
+            return f
+        if f == w + 'ing' and w.endswith(('y', 'l')):
+            return f
+    if w.endswith('ie'):
+        return w[:-2] + 'ying'
+    if w.endswith(('ee', 'oe', 'ye')):
+        return w + 'ing'
+    if w.endswith('e'):
+        if len(w) <= 2:
+            return None
+        return w[:-1] + 'ing'
+    if w.endswith('c'):
+        return None
+    if is_short_cvc(w):
+        return None                 # would need doubling we cannot confirm
+    return w + 'ing'
+
+
+def ing_of(lemma, verb_exc):
+    words = lemma.split(' ')
+    first = ing_of_word(words[0], verb_exc)
+    if first is None:
+        return None
+    return ' '.join([first] + words[1:])
+
+
+def regular_third_ok(w):
+    if w in IRREGULAR_THIRD:
+        return False
+    if w.endswith('o') and len(w) > 1 and w[-2] not in VOWELS:
+        return False
+    if w.endswith('z') and len(w) > 1 and w[-2] in VOWELS and \
+            not w.endswith('zz'):
+        return False
+    return True
+
+
+def adjective_ok(w):
+    """Adjectives that take plain -ly and -ness as the generator makes them."""
+    if w.endswith(('ic', 'll', 'ue')):
+        return False
+    if w.endswith('le') and len(w) > 2 and w[-3] not in VOWELS:
+        return False
+    if w.endswith('y') and (w[-2] in VOWELS or len(w) <= 3):
+        return False
+    return True
+
+
+# --- building -----------------------------------------------------------
+
+def clean(word, banned):
+    """True unless the word or one of its parts is unwanted."""
+    if word in banned or any(p in word for p in STOP_PIECES):
+        return False
+    return not any(t in banned for t in word.split(' ')) or \
+        ' ' not in word
+
+
+def good_form(word, max_words):
+    return (3 <= len(word) <= MAX_LEN and WORD_RE.match(word) is not None
+            and '  ' not in word and len(word.split(' ')) <= max_words)
+
+
+def build(wndir):
+    data = {p: read_data(wndir, p) for p in ('noun', 'verb', 'adj', 'adv')}
+    index = {p: read_index(wndir, p) for p in ('noun', 'verb', 'adj', 'adv')}
+    freq = read_counts(wndir)
+    noun_exc = read_exc(wndir, 'noun')
+    verb_exc = read_exc(wndir, 'verb')
+    letter = {'noun': 'n', 'verb': 'v', 'adj': 'a', 'adv': 'r'}
+
+    # Usage-domain synsets that mark bad words.
+    bad_domains = {off for off, s in data['noun'].items()
+                   if any(w.lower() in BAD_USAGE_HEADS for w in s.words)}
+
+    # Every lemma string (space form) with any bad sense is dropped.
+    banned = set(STOP_WORDS)
+    for pos, syns in data.items():
+        for s in syns.values():
+            bad = BAD_GLOSS.search(s.gloss) is not None or any(
+                sym == ';u' and tgt in bad_domains for sym, tgt, _ in s.ptrs)
+            if bad:
+                for w in s.words:
+                    banned.add(w.lower().replace('_', ' '))
+    # Adverbs made from a banned adjective ("smuttily") go as well.
+    for s in data['adv'].values():
+        for sym, tgt, tpos in s.ptrs:
+            if sym == '\\' and tgt in data['adj'] and any(
+                    w.lower() in banned for w in data['adj'][tgt].words):
+                for w in s.words:
+                    banned.add(w.lower().replace('_', ' '))
+
+    # An adverb is about as common as the adjective it is made from.
+    adj_freq = {}
+    for lemma, _, offs in index['adj']:
+        for o in offs:
+            adj_freq[o] = max(adj_freq.get(o, 0), freq[(lemma, 'a')])
+    adv_base = collections.Counter()
+    for lemma, _, offs in index['adv']:
+        for o in offs:
+            for sym, tgt, tpos in data['adv'][o].ptrs:
+                if sym == '\\' and tpos in 'as':
+                    adv_base[lemma] = max(adv_base[lemma],
+                                          adj_freq.get(tgt, 0))
+
+    quantity_nouns = {lemma for lemma, _, offs in index['noun']
+                      if data['noun'][offs[0]].lex == LEX['noun.quantity']}
+
+    known = {lemma for p in index.values() for lemma, _, _ in p}
+
+    entries = []   # (lemma, pos, offsets, score)
+    for pos in ('noun', 'verb', 'adj', 'adv'):
+        for lemma, scnt, offs in index[pos]:
+            word = lemma.replace('_', ' ')
+            if not clean(word, banned):
+                continue
+            # Skip proper names: the lemma must occur in lower case.
+            lower_seen = any(lemma in data[pos][o].words for o in offs)
+            if not lower_seen:
+                continue
+            score = (freq[(lemma, letter[pos])], scnt,
+                     adv_base[lemma] if pos == 'adv' else 0)
+            entries.append((word, pos, offs, score))
+
+    cands = {bit: {} for bit in TARGET}
+
+    def offer(bit, word, score):
+        if not clean(word, banned) or not good_form(word, 3):
+            return
+        old = cands[bit].get(word)
+        if old is None or score > old:
+            cands[bit][word] = score
+
+    for word, pos, offs, score in entries:
+        syns = [data[pos][o] for o in offs]
+        if pos == 'noun':
+            first_lex = syns[0].lex
+            nwords = len(word.split(' '))
+            thing = first_lex in COUNTABLE_LEX and (
+                not word.endswith('ing') or first_lex in THING_LEX)
+            if thing and nwords <= 2 and good_form(word, 2):
+                pl = plural_of(word, noun_exc, known)
+                if pl is not None and pl not in banned:
+                    offer(PLURAL, pl, score)
+                    if pl == naive_plural(word):
+                        offer(NOUN, word, score)
+            if nwords == 1 and first_lex in SNOUN_LEX and len(word) <= 14 \
+                    and (score[0] >= 2 or score[1] >= 2):
+                offer(SNOUN, word, score)
+        elif pos == 'verb':
+            parts = word.split(' ')
+            if len(parts) == 1 or len(parts) == 2 and parts[1] in PARTICLES:
+                ing = ing_of(word, verb_exc)
+                if ing is not None and ing not in banned:
+                    offer(PVERB, ing, score)
+                    transitive = any(s.frames & set(range(8, 22)) or
+                                     s.frames & {24, 25, 26, 30, 31, 32, 33}
+                                     for s in syns)
+                    if ' ' not in word and transitive and \
+                            ing == naive_ing(word) and \
+                            regular_third_ok(word):
+                        offer(VERB, word, score)
+        elif pos == 'adj':
+            if ' ' not in word and "'" not in word and adjective_ok(word) \
+                    and not NUMBER_RE.match(word) \
+                    and word not in quantity_nouns:
+                offer(ADJECTIVE, word, score)
+        elif pos == 'adv':
+            offer(ADVERB, word, score)
+
+    masks = collections.Counter()
+    for bit, pool in cands.items():
+        ranked = sorted(pool.items(),
+                        key=lambda kv: (-kv[1][0], -kv[1][1], -kv[1][2],
+                                        len(kv[0]), kv[0]))
+        for word, _ in ranked[:TARGET[bit]]:
+            masks[word] |= bit
+
+    lines = sorted('%d %s' % (m, w) for w, m in masks.items())
+    Rng(SEED).shuffle(lines)
+    return lines
+
+
+def main(argv=None):
+    ap = argparse.ArgumentParser(description=__doc__.split('\n')[0])
+    ap.add_argument('wordnet_dir', help='folder with WordNet 3.0 data files '
+                    '(e.g. /usr/share/wordnet)')
+    ap.add_argument('output', help='dictionary file to write')
+    args = ap.parse_args(argv)
+    lines = build(args.wordnet_dir)
+    with open(args.output, 'wb') as f:
+        for line in lines:
+            f.write(line.encode('ascii') + b'\r\n')
+    counts = collections.Counter()
+    for line in lines:
+        m = int(line.split(' ', 1)[0])
+        for bit in TARGET:
+            if m & bit:
+                counts[bit] += 1
+    names = {NOUN: 'NOUN', PLURAL: 'PLURAL', VERB: 'VERB', ADVERB: 'ADVERB',
+             ADJECTIVE: 'ADJECTIVE', PVERB: 'PVERB', SNOUN: 'SNOUN'}
+    print('%d lines written to %s' % (len(lines), args.output))
+    for bit in sorted(names):
+        print('  %-9s %5d' % (names[bit], counts[bit]))
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
