@@ -10,7 +10,9 @@ int HexDigit(char c) {
   return -1;
 }
 
-NumberReading Failure(std::size_t index) { return NumberReading{false, 0, index + 1}; }
+NumberReading Failure(std::size_t index) {
+  return NumberReading{false, 0, index + 1};
+}
 
 }  // namespace
 

@@ -19,7 +19,7 @@ struct Platform {
   FileSystem& files;
   Console& console;
   ProcessRunner& processes;
-  std::string programPath;        // the real executable, links resolved
+  std::string programPath;             // the real executable, links resolved
   std::vector<std::string> arguments;  // without the program name
 };
 

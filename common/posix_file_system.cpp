@@ -26,7 +26,7 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 bool Exists(const std::string& path) {
-  struct stat info{};
+  struct stat info {};
   return lstat(path.c_str(), &info) == 0;
 }
 
@@ -47,7 +47,7 @@ std::optional<std::string> MatchInDirectory(const std::string& directory, std::s
 }
 
 bool IsRegularFile(const std::string& path) {
-  struct stat info{};
+  struct stat info {};
   return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
@@ -87,7 +87,7 @@ int WriteThroughTemporary(const std::string& target, Fill fill) {
   std::string temporary = TemporaryNameFor(target);
   int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return ErrorNumberOf(errno);
-  struct stat existing{};
+  struct stat existing {};
   if (stat(target.c_str(), &existing) == 0) fchmod(fd, existing.st_mode & 07777);
   int error = fill(fd);
   if (error == 0 && fsync(fd) != 0) error = kErrorAccessDenied;
@@ -148,7 +148,7 @@ OpenedFile PosixFileSystem::OpenForReading(std::string_view path) {
   std::string resolved = Resolve(path);
   int fd = open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return OpenedFile{nullptr, ErrorNumberOf(errno)};
-  struct stat info{};
+  struct stat info {};
   if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
     close(fd);
     return OpenedFile{nullptr, kErrorAccessDenied};
@@ -181,9 +181,8 @@ bool PosixFileSystem::CanCreateFile(std::string_view path) {
 }
 
 int PosixFileSystem::ReplaceFile(std::string_view path, std::string_view content) {
-  return WriteThroughTemporary(Resolve(path), [content](int fd) {
-    return WriteAll(fd, content) ? 0 : kErrorAccessDenied;
-  });
+  return WriteThroughTemporary(
+      Resolve(path), [content](int fd) { return WriteAll(fd, content) ? 0 : kErrorAccessDenied; });
 }
 
 int PosixFileSystem::CopyFile(std::string_view from, std::string_view to) {

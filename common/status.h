@@ -18,10 +18,10 @@ class [[nodiscard]] Status {
 };
 
 // Carries an early end of a run up one level.
-#define VORBIX_RETURN_IF_ENDED(expression)  \
-  do {                                      \
+#define VORBIX_RETURN_IF_ENDED(expression)   \
+  do {                                       \
     ::vorbix::Status status_ = (expression); \
-    if (!status_.ok()) return status_;      \
+    if (!status_.ok()) return status_;       \
   } while (false)
 
 }  // namespace vorbix

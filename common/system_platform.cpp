@@ -29,11 +29,13 @@ SystemPlatform::SystemPlatform(int argc, char** argv) {
   console_ = std::make_unique<PosixConsole>();
   processes_ = std::make_unique<PosixProcessRunner>();
   std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-  platform_ = std::make_unique<Platform>(Platform{*clock_, *unpredictable_, *files_, *console_,
-                                                  *processes_, OwnProgramPath(argv[0]),
-                                                  std::move(arguments)});
+  platform_ =
+      std::make_unique<Platform>(Platform{*clock_, *unpredictable_, *files_, *console_, *processes_,
+                                          OwnProgramPath(argv[0]), std::move(arguments)});
 }
 
-SystemPlatform::~SystemPlatform() { console_->Flush(); }
+SystemPlatform::~SystemPlatform() {
+  console_->Flush();
+}
 
 }  // namespace vorbix

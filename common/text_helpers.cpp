@@ -5,12 +5,18 @@
 namespace vorbix {
 namespace {
 
-bool IsTrimmed(char c) { return c == ' ' || c == '\b'; }
-bool IsSeparator(char c) { return c == '\\' || c == ':' || c == '/'; }
+bool IsTrimmed(char c) {
+  return c == ' ' || c == '\b';
+}
+bool IsSeparator(char c) {
+  return c == '\\' || c == ':' || c == '/';
+}
 
 }  // namespace
 
-char UpperCaseChar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+char UpperCaseChar(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+}
 
 Text UpperCase(std::string_view text) {
   Text result(text);
@@ -30,7 +36,9 @@ Text TrimRight(std::string_view text) {
   return Text(text.substr(0, end));
 }
 
-Text Trim(std::string_view text) { return TrimLeft(TrimRight(text).view()); }
+Text Trim(std::string_view text) {
+  return TrimLeft(TrimRight(text).view());
+}
 
 Text LeftPart(std::string_view text, int16_t n) {
   if (n <= 0) return Text();

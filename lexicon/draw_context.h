@@ -15,7 +15,9 @@ struct DrawContext;
 // Replaces the expansion markers of a drawn word entry. The sentence layer installs the
 // real one at start; until then entries come back unchanged.
 using ExpandHook = Text (*)(DrawContext& draws, const Text& entry);
-inline Text PassEntryThrough(DrawContext&, const Text& entry) { return entry; }
+inline Text PassEntryThrough(DrawContext&, const Text& entry) {
+  return entry;
+}
 
 // Everything a word draw reads and stirs: the tables, the settings that steer the draws,
 // the random source with its clock, the shuffle state and the two kept phrases.

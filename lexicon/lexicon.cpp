@@ -10,12 +10,12 @@ namespace vorbix {
 namespace {
 
 constexpr std::string_view kHeaders[kCategoryCount + 1] = {
-    "",        ":PREP",   ":PLACE", ":NOUN",  ":PLURAL", ":ADJECTIVE", ":ADVERB",
-    ":NAME",   ":VERB",   ":PVERB", ":SNOUN", ":EXCLAM", ":TRANS",
+    "",      ":PREP", ":PLACE", ":NOUN",  ":PLURAL", ":ADJECTIVE", ":ADVERB",
+    ":NAME", ":VERB", ":PVERB", ":SNOUN", ":EXCLAM", ":TRANS",
 };
 
-constexpr int16_t kCapacities[kCategoryCount + 1] = {0,   50, 50, 400, 200, 300, 300,
-                                                      80, 200, 100, 50, 50,  50};
+constexpr int16_t kCapacities[kCategoryCount + 1] = {0,  50,  50,  400, 200, 300, 300,
+                                                     80, 200, 100, 50,  50,  50};
 
 // The category whose header is the whole key, or 0.
 int CategoryOfHeader(std::string_view key) {
@@ -27,7 +27,9 @@ int CategoryOfHeader(std::string_view key) {
 
 }  // namespace
 
-std::string_view SectionHeader(int category) { return kHeaders[category]; }
+std::string_view SectionHeader(int category) {
+  return kHeaders[category];
+}
 
 bool Lexicon::Add(int category, std::string_view word) {
   if (counts_[category] >= static_cast<uint16_t>(capacities_[category])) return false;

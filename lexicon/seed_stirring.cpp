@@ -3,7 +3,9 @@
 namespace vorbix {
 namespace {
 
-uint32_t Square(uint32_t x) { return x * x; }
+uint32_t Square(uint32_t x) {
+  return x * x;
+}
 
 // The seed's low half rotated by the tick byte's high nibble plus one.
 uint32_t RotatedByTicks(DrawContext& draws) {
@@ -38,7 +40,9 @@ uint32_t SlotFormula(DrawContext& draws, uint32_t s, uint32_t x) {
 
 }  // namespace
 
-uint32_t ClockHundredths(Clock& clock) { return clock.ReadHundredths() & 0xFFFFu; }
+uint32_t ClockHundredths(Clock& clock) {
+  return clock.ReadHundredths() & 0xFFFFu;
+}
 
 uint16_t RotateRight16(uint16_t value, uint8_t count) {
   unsigned positions = (count + 1u) % 16u;

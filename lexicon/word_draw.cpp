@@ -9,7 +9,9 @@ namespace {
 constexpr uint16_t kDrawBudget = 4096;
 constexpr const char* kInterjections[5] = {"<COUGH>", "<SNORT>", "<BLEH>", "<OOF>", "<OUCH>"};
 
-bool IsTableCategory(int16_t category) { return category >= 1 && category <= kCategoryCount; }
+bool IsTableCategory(int16_t category) {
+  return category >= 1 && category <= kCategoryCount;
+}
 
 // Counts the DrawWord calls in progress, so that the outermost one can start the budget.
 class ActiveDraw {
@@ -72,21 +74,36 @@ Text DrawWord(DrawContext& draws, int16_t category, int16_t count) {
   }
 }
 
-Text DrawPrep(DrawContext& draws) { return DrawAndStir(draws, PREP); }
-Text DrawPlace(DrawContext& draws) { return DrawAndStir(draws, PLACE); }
-Text DrawAdjective(DrawContext& draws) { return DrawAndStir(draws, ADJECTIVE); }
-Text DrawName(DrawContext& draws) { return DrawAndStir(draws, NAME); }
-Text DrawVerb(DrawContext& draws) { return DrawAndStir(draws, VERB); }
-Text DrawTrans(DrawContext& draws) { return DrawAndStir(draws, TRANS); }
-Text DrawSnoun(DrawContext& draws) { return DrawAndMaybeSave(draws, SNOUN); }
-Text DrawExclam(DrawContext& draws) { return DrawAndMaybeSave(draws, EXCLAM); }
+Text DrawPrep(DrawContext& draws) {
+  return DrawAndStir(draws, PREP);
+}
+Text DrawPlace(DrawContext& draws) {
+  return DrawAndStir(draws, PLACE);
+}
+Text DrawAdjective(DrawContext& draws) {
+  return DrawAndStir(draws, ADJECTIVE);
+}
+Text DrawName(DrawContext& draws) {
+  return DrawAndStir(draws, NAME);
+}
+Text DrawVerb(DrawContext& draws) {
+  return DrawAndStir(draws, VERB);
+}
+Text DrawTrans(DrawContext& draws) {
+  return DrawAndStir(draws, TRANS);
+}
+Text DrawSnoun(DrawContext& draws) {
+  return DrawAndMaybeSave(draws, SNOUN);
+}
+Text DrawExclam(DrawContext& draws) {
+  return DrawAndMaybeSave(draws, EXCLAM);
+}
 
 Text DrawNoun(DrawContext& draws) {
   const LexiconSettings& settings = draws.settings;
   int16_t nouns = static_cast<int16_t>(draws.lexicon.count(NOUN));
   Text result;
-  if (settings.speechMode && draws.Random(settings.coherency) == 0 &&
-      !draws.speechTopic.empty()) {
+  if (settings.speechMode && draws.Random(settings.coherency) == 0 && !draws.speechTopic.empty()) {
     result = draws.speechTopic;
   } else {
     result = DrawWord(draws, NOUN, nouns);

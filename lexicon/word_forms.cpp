@@ -11,7 +11,9 @@ bool IsVowel(char c) {
   return c == 'A' || c == 'E' || c == 'I' || c == 'O' || c == 'U';
 }
 
-char LastUpper(std::string_view text) { return UpperCaseChar(text.back()); }
+char LastUpper(std::string_view text) {
+  return UpperCaseChar(text.back());
+}
 
 // The last two letters, upper-cased, are first and second.
 bool EndsWithPair(std::string_view text, char first, char second) {
@@ -25,7 +27,9 @@ bool EndsInConsonantY(std::string_view text) {
   return text.size() == 1 || !IsVowel(text[text.size() - 2]);
 }
 
-Text WithoutLast(std::string_view text) { return Text(text.substr(0, text.size() - 1)); }
+Text WithoutLast(std::string_view text) {
+  return Text(text.substr(0, text.size() - 1));
+}
 
 }  // namespace
 
@@ -66,7 +70,9 @@ Text DropFinalE(DrawContext& draws, std::string_view verb) {
   return result;
 }
 
-Text IngForm(DrawContext& draws, std::string_view verb) { return DropFinalE(draws, verb) + "ing"; }
+Text IngForm(DrawContext& draws, std::string_view verb) {
+  return DropFinalE(draws, verb) + "ing";
+}
 
 Text NessForm(std::string_view adjective) {
   Text result(adjective);

@@ -1,0 +1,95 @@
+#include "common/text_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vorbix {
+namespace {
+
+// Hands out its bytes a few at a time, so lines cross buffer refills.
+class StringFile final : public InputFile {
+ public:
+  explicit StringFile(std::string bytes, std::size_t chunk = 3)
+      : bytes_(std::move(bytes)), chunk_(chunk) {}
+  long Read(char* buffer, std::size_t size) override {
+    std::size_t n = std::min({size, chunk_, bytes_.size() - position_});
+    bytes_.copy(buffer, n, position_);
+    position_ += n;
+    return static_cast<long>(n);
+  }
+
+ private:
+  std::string bytes_;
+  std::size_t chunk_;
+  std::size_t position_ = 0;
+};
+
+// Reads lines the way the loaders do: one line, then stop at the end of the text.
+std::vector<std::string> Lines(const std::string& bytes) {
+  StringFile file(bytes);
+  TextReader reader(file);
+  std::vector<std::string> lines;
+  do {
+    lines.push_back(reader.ReadLine().str());
+  } while (!reader.AtEnd());
+  return lines;
+}
+
+TEST(TextReaderTest, LinesEndAtCrCrLfOrLf) {
+  using L = std::vector<std::string>;
+  struct Case {
+    std::string bytes;
+    L lines;
+  } cases[] = {
+      {"a\r\nb\r\n", L{"a", "b"}},
+      {"a\rb\r", L{"a", "b"}},
+      {"a\nb\n", L{"a", "b"}},
+      {"a\n\rb", L{"a", "", "b"}},
+      {"a\r\n\r\nb", L{"a", "", "b"}},
+      {"a\r\r\n", L{"a", ""}},
+      {"last", L{"last"}},
+      {"", L{""}},
+      {"a\x1a\r\nignored\r\n", L{"a"}},
+      {"\x1a", L{""}},
+      {"tab\there\r\n", L{"tab\there"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Lines(c.bytes), c.lines) << c.bytes;
+}
+
+TEST(TextReaderTest, LongLinesAreCutAt255AndTheRestSkipped) {
+  std::string longLine(300, 'x');
+  longLine[254] = 'E';
+  longLine[255] = 'R';
+  std::vector<std::string> lines = Lines(longLine + "\r\nnext");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].size(), 255u);
+  EXPECT_EQ(lines[0].back(), 'E');
+  EXPECT_EQ(lines[1], "next");
+}
+
+TEST(TextReaderTest, CharactersCanBeReadOneByOne) {
+  StringFile file("5 dog\r\n");
+  TextReader reader(file);
+  EXPECT_EQ(reader.Peek(), '5');
+  reader.Skip();
+  EXPECT_EQ(reader.ReadLine().view(), " dog");
+  EXPECT_EQ(reader.Peek(), TextReader::kEnd);
+  EXPECT_EQ(reader.error(), 0);
+}
+
+class FailingFile final : public InputFile {
+ public:
+  long Read(char*, std::size_t) override { return -1; }
+};
+
+TEST(TextReaderTest, AReadErrorEndsTheTextAndIsKept) {
+  FailingFile file;
+  TextReader reader(file);
+  EXPECT_TRUE(reader.AtEnd());
+  EXPECT_NE(reader.error(), 0);
+}
+
+}  // namespace
+}  // namespace vorbix

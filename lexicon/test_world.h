@@ -1,0 +1,32 @@
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+#include "common/clock.h"
+#include "common/random_source.h"
+#include "common/unpredictable_byte.h"
+#include "lexicon/draw_context.h"
+#include "lexicon/lexicon.h"
+
+namespace vorbix {
+
+// A fresh lexicon with a scripted clock and draw state, for tests of the word layer.
+struct TestWorld {
+  explicit TestWorld(uint32_t clockStart = 0) : clock(clockStart) {
+    InitLexicon(lexicon, settings, draws.speechTopic, kGeneratorNameCapacity);
+  }
+
+  void Fill(int category, std::initializer_list<std::string_view> words) {
+    for (std::string_view word : words) lexicon.Add(category, word);
+  }
+
+  Lexicon lexicon;
+  LexiconSettings settings;
+  RandomSource random;
+  ScriptedClock clock;
+  ScriptedUnpredictableByte unpredictable;
+  DrawContext draws{lexicon, settings, random, clock, unpredictable};
+};
+
+}  // namespace vorbix
