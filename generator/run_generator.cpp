@@ -1,5 +1,6 @@
 #include "generator/run_generator.h"
 
+#include "generator/command_line.h"
 #include "generator/generator_settings.h"
 #include "lexicon/draw_context.h"
 #include "lexicon/lexicon.h"
@@ -40,6 +41,7 @@ Status Run(GeneratorWorld& world) {
   static_cast<ScreenSettings&>(settings) = ScreenSettings{};
   world.screen.layout = LayoutState{};
   SeedAtStart(world.draws);
+  VORBIX_RETURN_IF_ENDED(ParseCommandLine(platform.arguments, settings, platform.console));
   if (settings.maxLineLength <= 30) settings.angleMode = false;
   world.screen.layout.lineLength = settings.maxLineLength;
   world.screen.layout.angleMax = settings.maxLineLength;

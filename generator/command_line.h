@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/console.h"
+#include "common/status.h"
+#include "generator/generator_settings.h"
+
+namespace vorbix {
+
+// Applies the switches to the settings, argument by argument, each argument tried against
+// every switch in order. No argument is an error; /? shows the usage screen and ends the
+// run with exit code 0 before any later argument is looked at.
+Status ParseCommandLine(const std::vector<std::string>& arguments, GeneratorSettings& settings,
+                        Console& console);
+
+// Writes the usage screen as plain lines and ends the run with exit code 0.
+Status ShowUsage(Console& console);
+
+}  // namespace vorbix
