@@ -1,0 +1,306 @@
+#!/usr/bin/env python3
+"""Check Vorbix's shipped data files against the rules the generator relies on.
+
+Usage:
+    python3 tools/check_data.py [DATA_DIR]       (default: data)
+
+Checks vorbgen.dat (the word file), vorbgen.sen (the template file) and
+Vorbgen.Dct (the dictionary).  Prints a short summary of each file and
+every problem found; exits with status 1 if there is any problem.
+"""
+
+import collections
+import os
+import re
+import sys
+
+# ---------------------------------------------------------------- word file
+
+SECTIONS = [('PREP', 50), ('PLACE', 50), ('NOUN', 400), ('PLURAL', 200),
+            ('ADJECTIVE', 300), ('ADVERB', 300), ('NAME', 80), ('VERB', 200),
+            ('PVERB', 100), ('SNOUN', 50), ('EXCLAM', 50), ('TRANS', 50)]
+MIN_FILL = 0.8
+MAX_ENTRY = 21
+MIN_MARKED = 30
+MAX_SELF = 0.05
+
+# What each marker draws; used to spot entries that draw from their own
+# section.
+MARKERS = {
+    '%': {'NOUN'}, '~': {'PREP'}, '!': {'EXCLAM'}, '@': {'PLURAL'},
+    '#': {'VERB'}, '$': {'ADVERB'}, '^': {'ADJECTIVE'}, '&': {'NAME'},
+    '*': {'PVERB'}, '+': {'SNOUN'}, '|': {'PLACE'}, '?': {'TRANS'},
+    '<': {'PLACE', 'NOUN'}, '{': {'ADJECTIVE'}, '/': {'PREP'},
+    '(': {'VERB'},
+}
+# Characters that would look odd or change capitals in the output.
+AVOID_IN_ENTRIES = set('-,.;:"')
+
+# ------------------------------------------------------------ template file
+
+VARIABLES = '@#$%&*'
+KEYWORDS = {'NOUN', 'PREP', 'EXCLAM', 'PLURAL', 'VERB', 'ADVERB', 'ADJ',
+            'NAME', 'PVERB', 'SNOUN', 'PLACE', 'TRANS', 'OBJ', 'NESS',
+            'PHRASE', 'PLVERB'}
+MIN_TEMPLATES = 80
+MIN_KEYWORDS = 10
+TYPICAL_VALUE = 25          # characters a drawn value usually takes
+MAX_TEXT_LINE = 200
+MAX_SEN_BYTES = 60 * 1024
+
+# --------------------------------------------------------------- dictionary
+
+DCT_BITS = [(1, 'NOUN'), (2, 'PLURAL'), (4, 'VERB'), (8, 'ADVERB'),
+            (16, 'ADJECTIVE'), (32, 'PVERB'), (64, 'SNOUN')]
+DCT_MIN = 2000
+DCT_WINDOW = 2970
+DCT_MAX_BYTES = 1536 * 1024
+DCT_FORBIDDEN = set('%~!@#$^&*+|?<{/([') | set('0123456789')
+
+
+class Report:
+    def __init__(self):
+        self.problems = []
+
+    def fail(self, where, text):
+        self.problems.append('%s: %s' % (where, text))
+
+
+def read_lines(path, report):
+    """The file's lines without their CR LF; complains about other ends."""
+    with open(path, 'rb') as f:
+        raw = f.read()
+    name = os.path.basename(path)
+    if raw and not raw.endswith(b'\r\n'):
+        report.fail(name, 'last line does not end in CR LF')
+    parts = raw.split(b'\r\n')
+    if parts and parts[-1] == b'':
+        parts.pop()
+    for n, part in enumerate(parts, 1):
+        if b'\n' in part or b'\r' in part:
+            report.fail('%s:%d' % (name, n), 'line end is not CR LF')
+    try:
+        return [p.decode('ascii') for p in parts], len(raw)
+    except UnicodeDecodeError:
+        report.fail(name, 'not plain ASCII')
+        return [p.decode('latin-1') for p in parts], len(raw)
+
+
+def check_word_file(path, report):
+    lines, _ = read_lines(path, report)
+    name = os.path.basename(path)
+    order = [s for s, _ in SECTIONS]
+    entries = collections.OrderedDict()
+    current = None
+    seen_end = False
+    for n, line in enumerate(lines, 1):
+        where = '%s:%d' % (name, n)
+        item = line.strip()
+        if not item or item.startswith(';'):
+            continue
+        if seen_end:
+            report.fail(where, 'text after :END')
+            break
+        if item.startswith(':'):
+            header = item[1:].upper()
+            if header == 'END':
+                seen_end = True
+                continue
+            expected = order[len(entries)] if len(entries) < len(order) \
+                else None
+            if header != expected:
+                report.fail(where, 'section %s where %s was expected'
+                            % (item, expected))
+            entries[header] = []
+            current = header
+            continue
+        if current is None:
+            report.fail(where, 'word before the first section')
+            continue
+        entries[current].append((where, item))
+    if not seen_end:
+        report.fail(name, 'no :END line')
+
+    marked = 0
+    summary = []
+    for section, capacity in SECTIONS:
+        items = entries.get(section, [])
+        summary.append('%s %d/%d' % (section, len(items), capacity))
+        if len(items) > capacity:
+            report.fail(name, '%s has %d entries, room for %d'
+                        % (section, len(items), capacity))
+        if len(items) < MIN_FILL * capacity:
+            report.fail(name, '%s has %d entries, under %d%% of %d'
+                        % (section, len(items), MIN_FILL * 100, capacity))
+        seen = {}
+        own = 0
+        for where, item in items:
+            if len(item) > MAX_ENTRY:
+                report.fail(where, '"%s" is longer than %d characters'
+                            % (item, MAX_ENTRY))
+            if item.lower() in seen:
+                report.fail(where, '"%s" repeats %s' % (item, seen[item.lower()]))
+            seen[item.lower()] = where
+            bad = set(item) & AVOID_IN_ENTRIES
+            if bad:
+                report.fail(where, '"%s" holds %s' % (item, ''.join(sorted(bad))))
+            if item.isdigit():
+                report.fail(where, '"%s" is only digits' % item)
+            for i, c in enumerate(item):
+                if c == '[' and (i + 1 >= len(item) or
+                                 item[i + 1] not in MARKERS):
+                    report.fail(where, '"[" not before a marker in "%s"' % item)
+            used = [c for c in item if c in MARKERS]
+            if used:
+                marked += 1
+                if any(section in MARKERS[c] for c in used):
+                    own += 1
+        if items and own > MAX_SELF * len(items):
+            report.fail(name, '%s: %d entries draw from their own section'
+                        % (section, own))
+    if marked < MIN_MARKED:
+        report.fail(name, 'only %d entries use markers' % marked)
+    print('%s: %s; %d entries with markers' % (name, ', '.join(summary), marked))
+
+
+TEMPLATE_END = re.compile(r'[.!?]["\')]*$')
+
+
+def check_template_file(path, report):
+    lines, size = read_lines(path, report)
+    name = os.path.basename(path)
+    if size >= MAX_SEN_BYTES:
+        report.fail(name, '%d bytes, too big' % size)
+    templates = []          # (where, defined, text lines)
+    keywords = collections.Counter()
+    used_vars = set()
+    seen_end = False
+    current = None
+    for n, line in enumerate(lines, 1):
+        where = '%s:%d' % (name, n)
+        item = line.strip()
+        if not item or item.startswith(';'):
+            continue
+        if item.upper() == ':END':
+            seen_end = True
+            break
+        if item.upper().startswith(':DO-'):
+            report.fail(where, 'a ":DO-" line forces one template')
+            continue
+        if item.startswith('-'):
+            current = {'where': where, 'defined': set(), 'text': []}
+            templates.append(current)
+            continue
+        if current is None:
+            report.fail(where, 'text before the first template')
+            continue
+        m = re.match(r'^:(.)=(.*)$', item)
+        if item.startswith(':'):
+            if not m or m.group(1) not in VARIABLES:
+                report.fail(where, 'unknown definition "%s"' % item)
+                continue
+            if m.group(2) not in KEYWORDS:
+                report.fail(where, 'unknown keyword "%s"' % m.group(2))
+            keywords[m.group(2)] += 1
+            current['defined'].add(m.group(1))
+            continue
+        for i, c in enumerate(item):
+            if c in VARIABLES:
+                used_vars.add(c)
+                if c not in current['defined']:
+                    report.fail(where, '%s used before it is defined' % c)
+            if c == '[' and (i + 1 >= len(item) or
+                             item[i + 1] not in VARIABLES):
+                report.fail(where, '"[" not before a variable')
+        width = len(item) + sum(TYPICAL_VALUE - 1 for c in item
+                                if c in VARIABLES)
+        if width > MAX_TEXT_LINE:
+            report.fail(where, 'text line of about %d characters' % width)
+        current['text'].append(item)
+    if not seen_end:
+        report.fail(name, 'no :END line')
+    for t in templates:
+        if not t['text']:
+            report.fail(t['where'], 'template without text')
+        elif not TEMPLATE_END.search(t['text'][-1]):
+            report.fail(t['where'], 'template does not end in . ! or ?')
+    if len(templates) < MIN_TEMPLATES:
+        report.fail(name, 'only %d templates' % len(templates))
+    if len(keywords) < MIN_KEYWORDS:
+        report.fail(name, 'only %d keywords used' % len(keywords))
+    missing = set(VARIABLES) - used_vars
+    if missing:
+        report.fail(name, 'variables never used: %s' % ''.join(sorted(missing)))
+    print('%s: %d templates, %d bytes, keywords %s'
+          % (name, len(templates), size,
+             ' '.join('%s:%d' % kv for kv in sorted(keywords.items()))))
+
+
+def check_dictionary(path, report):
+    lines, size = read_lines(path, report)
+    name = os.path.basename(path)
+    if size > DCT_MAX_BYTES:
+        report.fail(name, '%d bytes, too big' % size)
+    counts = collections.Counter()
+    window_letters = {bit: collections.Counter() for bit, _ in DCT_BITS}
+    words = {}
+    line_re = re.compile(r'^(\d+) (\S.*)$')
+    for n, line in enumerate(lines, 1):
+        where = '%s:%d' % (name, n)
+        if not line.strip():
+            continue
+        m = line_re.match(line)
+        if not m:
+            report.fail(where, 'not "mask word": %r' % line)
+            continue
+        mask, word = int(m.group(1)), m.group(2).strip()
+        if not 1 <= mask <= 127:
+            report.fail(where, 'mask %d out of range' % mask)
+        if len(word) > MAX_ENTRY:
+            report.fail(where, '"%s" is longer than %d' % (word, MAX_ENTRY))
+        if set(word) & DCT_FORBIDDEN:
+            report.fail(where, '"%s" holds a marker or digit' % word)
+        if word[0] in ';:':
+            report.fail(where, '"%s" starts with %s' % (word, word[0]))
+        if word in words:
+            report.fail(where, '"%s" repeats line %d' % (word, words[word]))
+        words[word] = n
+        for bit, _ in DCT_BITS:
+            if mask & bit:
+                counts[bit] += 1
+                if counts[bit] <= DCT_WINDOW:
+                    window_letters[bit][word[0]] += 1
+    for bit, label in DCT_BITS:
+        if counts[bit] < DCT_MIN:
+            report.fail(name, '%s has %d words, under %d'
+                        % (label, counts[bit], DCT_MIN))
+        letters = window_letters[bit]
+        if letters and len(letters) < 15:
+            report.fail(name, 'the first %d %s words start with only %d '
+                        'letters: the file looks sorted'
+                        % (DCT_WINDOW, label, len(letters)))
+    print('%s: %d lines, %d bytes; %s' % (
+        name, len(lines), size,
+        ', '.join('%s %d' % (label, counts[bit]) for bit, label in DCT_BITS)))
+
+
+def main(argv):
+    data_dir = argv[1] if len(argv) > 1 else 'data'
+    report = Report()
+    checks = [('vorbgen.dat', check_word_file),
+              ('vorbgen.sen', check_template_file),
+              ('Vorbgen.Dct', check_dictionary)]
+    for file_name, check in checks:
+        path = os.path.join(data_dir, file_name)
+        if not os.path.exists(path):
+            report.fail(file_name, 'missing')
+            continue
+        check(path, report)
+    for p in report.problems:
+        print('PROBLEM ' + p)
+    print('%d problem(s)' % len(report.problems))
+    return 1 if report.problems else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))
