@@ -32,9 +32,10 @@ Selection in short:
   * plurals come from spelling rules plus noun.exc, -ing forms from
     spelling rules plus verb.exc; when the right form is not certain the
     word is left out of that category instead of guessing;
-  * the NOUN and VERB bits only go to words whose regular plural / third
-    person / -ing form (as the generator builds them) is correct, and the
-    ADJECTIVE bit only to adjectives that take plain "-ly" and "-ness".
+  * the NOUN and VERB bits only go to words whose plural / third person /
+    -ing form comes out right with the generator's simple rules (and
+    whose "a"/"an" follows the first letter), and the ADJECTIVE bit only
+    to adjectives that take plain "-ly" and "-ness".
 """
 
 import argparse
@@ -184,6 +185,12 @@ IRREGULAR_THIRD = {'be', 'have', 'do', 'go', 'can', 'may', 'must', 'shall',
                    'will', 'ought'}
 
 VOWELS = set('aeiou')
+
+# Beginnings where the first letter gives the wrong article ("an unicorn",
+# "a hour"); such words are kept out of NOUN and ADJECTIVE.
+SOUND_TRAPS = ('uni', 'use', 'usu', 'usa', 'ute', 'uti', 'ura', 'ure', 'uro',
+               'uku', 'ubiq', 'eu', 'ewe', 'one', 'once', 'hour', 'honor',
+               'honour', 'honest', 'heir')
 WORD_RE = re.compile(r"^[a-z](?:[a-z' ]*[a-z])?$")
 ADJ_MARK_RE = re.compile(r'\([a-z]+\)$')
 
@@ -288,12 +295,37 @@ def read_exc(wndir, pos):
 # --- spelling -----------------------------------------------------------
 
 def naive_plural(w):
-    """The generator's own simple plural (s / es / ies)."""
-    if w.endswith(('s', 'x', 'z', 'ch', 'sh')):
+    """The generator's own plural: +es after s, x, ch, sh; consonant + y
+    becomes ies; else +s."""
+    if w.endswith(('s', 'x', 'ch', 'sh')):
         return w + 'es'
-    if w.endswith('y') and len(w) > 1 and w[-2] not in VOWELS:
+    if w.endswith('y') and (len(w) == 1 or w[-2] not in VOWELS):
         return w[:-1] + 'ies'
     return w + 's'
+
+
+def correct_plural_rule(w):
+    """The plural by ordinary spelling rules (also +es after z)."""
+    if w.endswith('z'):
+        if is_short_cvc(w):
+            return None             # whiz: whizzes or whizes?
+        return w + 'es'             # waltzes (quizzes comes from noun.exc)
+    return naive_plural(w)
+
+
+def naive_third(w):
+    """The generator's own third person: consonant + y becomes ies; +es
+    after s; else +s."""
+    if w.endswith('y') and (len(w) == 1 or w[-2] not in VOWELS):
+        return w[:-1] + 'ies'
+    if w.endswith('s'):
+        return w + 'es'
+    return w + 's'
+
+
+def article_ok(w):
+    """True when "a"/"an" chosen by the first letter is right."""
+    return not w.startswith(SOUND_TRAPS)
 
 
 def naive_ing(w):
@@ -339,7 +371,7 @@ def plural_of_word(w, noun_exc, known):
         return None
     if w.endswith('o') and w in noun_exc:
         return None
-    return naive_plural(w)
+    return correct_plural_rule(w)
 
 
 PREPOSITIONS = {'of', 'in', 'on', 'at', 'to', 'for', 'by', 'with', 'from',
@@ -381,7 +413,9 @@ def ing_of_word(w, verb_exc):
         if f == w + 'ing' and w.endswith(('y', 'l')):
             return f
     if w.endswith('ie'):
-        return w[:-2] + 'ying'
+        if len(w) <= 3:
+            return w[:-2] + 'ying'  # die, lie, tie, vie
+        return None                 # birdie, stymie: unsure
     if w.endswith(('ee', 'oe', 'ye')):
         return w + 'ing'
     if w.endswith('e'):
@@ -404,13 +438,13 @@ def ing_of(lemma, verb_exc):
 
 
 def regular_third_ok(w):
+    """True when the generator's third person of w is right."""
     if w in IRREGULAR_THIRD:
         return False
+    if w.endswith(('x', 'z', 'ch', 'sh')):
+        return False                # watches, fixes: the generator adds s
     if w.endswith('o') and len(w) > 1 and w[-2] not in VOWELS:
-        return False
-    if w.endswith('z') and len(w) > 1 and w[-2] in VOWELS and \
-            not w.endswith('zz'):
-        return False
+        return False                # goes, vetoes
     return True
 
 
@@ -420,9 +454,10 @@ def adjective_ok(w):
         return False
     if w.endswith('le') and len(w) > 2 and w[-3] not in VOWELS:
         return False
-    if w.endswith('y') and (w[-2] in VOWELS or len(w) <= 3):
-        return False
-    return True
+    if w.endswith('y') and (w[-2] in VOWELS or
+                            not VOWELS & set(w[:-1])):
+        return False                # grey -> greily, shy -> shily
+    return article_ok(w)
 
 
 # --- building -----------------------------------------------------------
@@ -521,7 +556,7 @@ def build(wndir):
                 pl = plural_of(word, noun_exc, known)
                 if pl is not None and pl not in banned:
                     offer(PLURAL, pl, score)
-                    if pl == naive_plural(word):
+                    if pl == naive_plural(word) and article_ok(word):
                         offer(NOUN, word, score)
             if nwords == 1 and first_lex in SNOUN_LEX and len(word) <= 14 \
                     and (score[0] >= 2 or score[1] >= 2):
@@ -537,7 +572,8 @@ def build(wndir):
                                      for s in syns)
                     if ' ' not in word and transitive and \
                             ing == naive_ing(word) and \
-                            regular_third_ok(word):
+                            regular_third_ok(word) and \
+                            naive_third(word) != word:
                         offer(VERB, word, score)
         elif pos == 'adj':
             if ' ' not in word and "'" not in word and adjective_ok(word) \
