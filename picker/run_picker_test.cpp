@@ -1,0 +1,160 @@
+#include "picker/run_picker.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/testing/fake_console.h"
+
+namespace vorbix {
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: VORBMIX <dictionary> <original>\r\n"
+    "Where <dict>:<orig> is the probability ratio\r\n";
+
+struct Start {
+  std::string program, argument;
+  bool operator==(const Start&) const = default;
+};
+
+class RecordingRunner final : public ProcessRunner {
+ public:
+  int RunAndWait(std::string_view program, std::string_view argument) override {
+    starts.push_back({std::string(program), std::string(argument)});
+    return exitCode;
+  }
+  std::vector<Start> starts;
+  int exitCode = 0;
+};
+
+// Answers the chooser's name with its spelling on disk and records copies.
+class PickerFiles final : public FileSystem {
+ public:
+  std::string Resolve(std::string_view path) override {
+    return path == "vorbsift" ? chooserOnDisk : std::string(path);
+  }
+  OpenedFile OpenForReading(std::string_view) override { return {nullptr, 2}; }
+  bool IsReadableFile(std::string_view) override { return false; }
+  bool FileExists(std::string_view) override { return false; }
+  bool CanCreateFile(std::string_view) override { return false; }
+  int ReplaceFile(std::string_view, std::string_view) override { return 5; }
+  int CopyFile(std::string_view from, std::string_view to) override {
+    copies.push_back({std::string(from), std::string(to)});
+    return copyResult;
+  }
+
+  std::string chooserOnDisk = "vorbsift";
+  std::vector<std::pair<std::string, std::string>> copies;
+  int copyResult = 0;
+};
+
+struct PickerWorld {
+  explicit PickerWorld(std::vector<std::string> arguments, uint32_t clockStart = 0)
+      : clock(clockStart), platform{clock,
+                                    unpredictable,
+                                    files,
+                                    console,
+                                    processes,
+                                    "/opt/vorbix/vorbmix",
+                                    std::move(arguments)} {}
+  int Run() { return RunPicker(platform); }
+
+  ScriptedClock clock;
+  ScriptedUnpredictableByte unpredictable;
+  PickerFiles files;
+  FakeConsole console;
+  RecordingRunner processes;
+  Platform platform;
+};
+
+TEST(RunPickerTest, WithoutExactlyTwoArgumentsOnlyTheUsageIsShown) {
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{}, {"3"}, {"3", "0", "1"}}) {
+    PickerWorld world(arguments);
+    EXPECT_EQ(world.Run(), 0);
+    EXPECT_EQ(world.console.output, kUsage) << arguments.size();
+    EXPECT_TRUE(world.processes.starts.empty());
+    EXPECT_TRUE(world.files.copies.empty());
+  }
+}
+
+// How many of the runs with clock starts 0 to 199 chose the chooser.
+int ChooserRunsOf200(const std::string& d, const std::string& o) {
+  int chooserRuns = 0;
+  for (uint32_t clockStart = 0; clockStart < 200; ++clockStart) {
+    PickerWorld world({d, o}, clockStart);
+    EXPECT_EQ(world.Run(), 0);
+    std::size_t starts = world.processes.starts.size(), copies = world.files.copies.size();
+    EXPECT_EQ(starts + copies, 1u) << d << " " << o << " at " << clockStart;
+    chooserRuns += static_cast<int>(starts);
+  }
+  return chooserRuns;
+}
+
+TEST(RunPickerTest, TheWeightsSetTheOddsOfRunningTheChooser) {
+  struct Case {
+    const char *d, *o;
+    int fewest, most;  // chooser runs of 200
+  } cases[] = {
+      {"3", "0", 200, 200},
+      {"$10", "0", 200, 200},
+      {"0", "3", 0, 0},
+      {"0", "0", 0, 0},
+      {"-2", "5", 0, 0},
+      {"x7", "0", 0, 0},
+      {"7x", "0", 0, 0},
+      {"1", "1", 60, 140},
+      {"1", "3", 20, 80},
+      {"0", "32767", 0, 0},
+      {"32767", "0", 200, 200},
+      // Beyond a sum of 32767 the draw takes the sum's low 16 bits and reads values above
+      // 32767 as negative.
+      {"0", "65535", 60, 140},
+      {"40000", "0", 200, 200},
+      {"65536", "0", 200, 200},
+      {"0", "65536", 0, 0},
+  };
+  for (const Case& c : cases) {
+    int runs = ChooserRunsOf200(c.d, c.o);
+    EXPECT_GE(runs, c.fewest) << c.d << " " << c.o;
+    EXPECT_LE(runs, c.most) << c.d << " " << c.o;
+  }
+}
+
+TEST(RunPickerTest, TheChooserIsStartedFromTheCurrentDirectoryByItsSpellingOnDisk) {
+  for (const char* onDisk : {"vorbsift", "VorbSift"}) {
+    PickerWorld world({"1", "0"});
+    world.files.chooserOnDisk = onDisk;
+    EXPECT_EQ(world.Run(), 0);
+    EXPECT_EQ(world.processes.starts,
+              (std::vector<Start>{{"./" + std::string(onDisk), "vorbgen.tmp"}}));
+    EXPECT_EQ(world.console.output, "");
+  }
+}
+
+TEST(RunPickerTest, TheCopyGoesFromTheWordFileToTheTarget) {
+  PickerWorld world({"0", "1"});
+  EXPECT_EQ(world.Run(), 0);
+  EXPECT_EQ(world.files.copies,
+            (std::vector<std::pair<std::string, std::string>>{{"vorbgen.dat", "vorbgen.tmp"}}));
+  EXPECT_EQ(world.console.output, "");
+}
+
+TEST(RunPickerTest, NeitherTheChildNorTheCopyChangesTheExitCode) {
+  for (int childExit : {3, -1}) {
+    PickerWorld world({"1", "0"});
+    world.processes.exitCode = childExit;
+    EXPECT_EQ(world.Run(), 0) << childExit;
+    EXPECT_EQ(world.console.output, "");
+  }
+  PickerWorld world({"0", "1"});
+  world.files.copyResult = 2;
+  EXPECT_EQ(world.Run(), 0);
+  EXPECT_EQ(world.console.output, "");
+}
+
+}  // namespace
+}  // namespace vorbix

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/testing/run_program.h"
+#include "common/testing/temp_dir.h"
+
+namespace vorbix {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kUsage =
+    "Usage: VORBMIX <dictionary> <original>\r\n"
+    "Where <dict>:<orig> is the probability ratio\r\n";
+
+// Writes how many arguments it got and the first of them into "chooser-ran".
+constexpr std::string_view kRecordingChooser =
+    "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > chooser-ran\n";
+constexpr std::string_view kFailingChooser =
+    "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > chooser-ran\nexit 3\n";
+constexpr std::string_view kChooserRan = "1|vorbgen.tmp";
+
+constexpr uint32_t kClockStarts[] = {0, 1, 2, 3, 4, 5, 99, 4321, 5'000'000, 8'639'999};
+
+// DOS lines, a NUL, a code 26 and every high byte, over several copy buffers' worth.
+std::string WordFileBytes() {
+  std::string bytes = ":NOUN\r\ncat\r\n";
+  bytes += std::string("\0\x1a\r\n", 4);
+  for (int i = 0; bytes.size() < 3 * 8192 + 5; ++i) bytes += static_cast<char>(i * 7 % 256);
+  return bytes;
+}
+
+class VorbmixTest : public ::testing::Test {
+ protected:
+  ProgramRun Pick(std::vector<std::string> arguments, uint32_t clockStart = 0) {
+    return RunProgram({.program = VORBMIX_SCRIPTED,
+                       .arguments = std::move(arguments),
+                       .workingDirectory = dir.path(),
+                       .environment = {"VORBIX_CLOCK=" + std::to_string(clockStart)}});
+  }
+
+  void InstallChooser(std::string_view script, std::string_view name = "vorbsift",
+                      fs::perms permissions = fs::perms(0755)) {
+    dir.Write(name, script);
+    fs::permissions(dir.File(name), permissions);
+  }
+
+  // Removes what a run made, so that the next run starts from the same directory.
+  void ClearResults() {
+    fs::remove(dir.File("chooser-ran"));
+    fs::remove(dir.File("vorbgen.tmp"));
+  }
+
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir.path())) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  TempDir dir;
+  const std::string wordFile = WordFileBytes();
+};
+
+TEST_F(VorbmixTest, TheDictionaryWeightAloneAlwaysRunsTheChooser) {
+  InstallChooser(kRecordingChooser);
+  dir.Write("vorbgen.dat", wordFile);
+  for (const char* d : {"3", "$10"}) {
+    for (uint32_t clockStart : kClockStarts) {
+      ProgramRun run = Pick({d, "0"}, clockStart);
+      EXPECT_EQ(run.exitCode, 0);
+      EXPECT_EQ(run.output, "");
+      EXPECT_EQ(dir.Read("chooser-ran"), kChooserRan) << d << " at " << clockStart;
+      EXPECT_FALSE(dir.Exists("vorbgen.tmp")) << d << " at " << clockStart;
+      ClearResults();
+    }
+  }
+}
+
+TEST_F(VorbmixTest, WithoutADictionaryWeightTheWordFileIsCopiedByteForByte) {
+  InstallChooser(kRecordingChooser);
+  dir.Write("vorbgen.dat", wordFile);
+  const std::vector<std::vector<std::string>> weightPairs = {
+      {"0", "3"}, {"0", "0"}, {"-2", "5"}, {"x7", "7"}, {"7x", "7"}};
+  for (const std::vector<std::string>& weights : weightPairs) {
+    for (uint32_t clockStart : kClockStarts) {
+      ProgramRun run = Pick(weights, clockStart);
+      std::string label = weights[0] + " " + weights[1] + " at " + std::to_string(clockStart);
+      EXPECT_EQ(run.exitCode, 0);
+      EXPECT_EQ(run.output, "");
+      EXPECT_TRUE(dir.Read("vorbgen.tmp") == wordFile) << label;
+      EXPECT_EQ(Entries(), (std::vector<std::string>{"vorbgen.dat", "vorbgen.tmp", "vorbsift"}))
+          << label;
+      ClearResults();
+    }
+  }
+}
+
+TEST_F(VorbmixTest, EqualWeightsGiveEachChoiceAboutHalfTheTime) {
+  InstallChooser(kRecordingChooser);
+  dir.Write("vorbgen.dat", wordFile);
+  int chooserRuns = 0, copies = 0;
+  for (uint32_t clockStart = 0; clockStart < 200; ++clockStart) {
+    ProgramRun run = Pick({"1", "1"}, clockStart);
+    EXPECT_EQ(run.exitCode, 0);
+    bool ran = dir.Exists("chooser-ran"), copied = dir.Exists("vorbgen.tmp");
+    EXPECT_NE(ran, copied) << clockStart;
+    chooserRuns += ran;
+    copies += copied;
+    ClearResults();
+  }
+  EXPECT_GE(chooserRuns, 60);
+  EXPECT_GE(copies, 60);
+}
+
+TEST_F(VorbmixTest, OneOrThreeArgumentsShowOnlyTheUsage) {
+  InstallChooser(kRecordingChooser);
+  dir.Write("vorbgen.dat", wordFile);
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"3"}, {"3", "0", "1"}, {}}) {
+    ProgramRun run = Pick(arguments);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, kUsage) << arguments.size();
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"vorbgen.dat", "vorbsift"}));
+  }
+}
+
+TEST_F(VorbmixTest, AMissingChooserOrWordFileMakesNoFile) {
+  dir.Write("vorbgen.dat", wordFile);
+  ProgramRun run = Pick({"3", "0"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.output, "");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"vorbgen.dat"});
+
+  fs::remove(dir.File("vorbgen.dat"));
+  InstallChooser(kRecordingChooser);
+  run = Pick({"0", "3"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.output, "");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"vorbsift"});
+}
+
+TEST_F(VorbmixTest, AChooserThatCannotStartOrFailsLeavesTheExitCodeAtZero) {
+  InstallChooser(kRecordingChooser, "vorbsift", fs::perms(0644));
+  ProgramRun run = Pick({"3", "0"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_FALSE(dir.Exists("chooser-ran"));
+
+  InstallChooser(kFailingChooser);
+  run = Pick({"3", "0"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(dir.Read("chooser-ran"), kChooserRan);
+}
+
+TEST_F(VorbmixTest, TheFilesAreFoundIgnoringCase) {
+  InstallChooser(kRecordingChooser, "VorbSift");
+  ProgramRun run = Pick({"3", "0"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(dir.Read("chooser-ran"), kChooserRan);
+
+  dir.Write("VORBGEN.DAT", wordFile);
+  dir.Write("Vorbgen.Tmp", "old words\r\n");
+  run = Pick({"0", "3"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_TRUE(dir.Read("Vorbgen.Tmp") == wordFile);
+  EXPECT_EQ(Entries(),
+            (std::vector<std::string>{"VORBGEN.DAT", "VorbSift", "Vorbgen.Tmp", "chooser-ran"}));
+}
+
+}  // namespace
+}  // namespace vorbix
