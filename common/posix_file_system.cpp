@@ -76,16 +76,22 @@ bool WriteAll(int fd, std::string_view content) {
   return true;
 }
 
-// A fresh name beside the target for the file that is renamed over it when complete.
-std::string TemporaryNameFor(const std::string& target) {
-  return target + ".new-" + std::to_string(getpid());
+// Creates a new file beside the target that nothing else has opened: O_EXCL never follows a
+// link or reuses a file that stands there already. Returns its descriptor, or -1.
+int CreateTemporaryFor(const std::string& target, std::string& name) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = target + ".new-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+    int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
 }
 
 // Writes through a new file beside the target, then renames it over the target.
 template <typename Fill>
 int WriteThroughTemporary(const std::string& target, Fill fill) {
-  std::string temporary = TemporaryNameFor(target);
-  int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  std::string temporary;
+  int fd = CreateTemporaryFor(target, temporary);
   if (fd < 0) return ErrorNumberOf(errno);
   struct stat existing {};
   if (stat(target.c_str(), &existing) == 0) fchmod(fd, existing.st_mode & 07777);
