@@ -133,7 +133,13 @@ STOP_WORDS = {
     'abortion', 'condom', 'erection', 'virgin', 'seduce', 'lust',
     'lecher', 'pervert', 'porn', 'sodomy', 'incest', 'adultery',
     'retarded', 'retardation', 'dumb', 'lame', 'spaz', 'goddamned',
-    'goddam', 'damned', 'contraceptive', 'contraception', 'damnation', 'bloody', 'hellish', 'nazi',
+    'goddam', 'damned', 'contraceptive', 'contraception', 'god', 'gods',
+    'goddess', 'christ', 'jesus', 'christian', 'catholic', 'protestant',
+    'muslim', 'moslem', 'islamic', 'jew', 'jewish', 'hindu', 'buddhist',
+    'heathen', 'infidel', 'pagan', 'satan', 'satanic', 'devil', 'devils',
+    'slavery', 'slave', 'vomit', 'drugged', 'bloodthirsty', 'bloodsucking',
+    'bloodstained', 'stupid', 'fat', 'fatso', 'ugly', 'atomic bomb',
+    'atom bomb', 'megaton bomb', 'damnation', 'bloody', 'hellish', 'nazi',
 }
 
 # Number words make odd adjectives ("fifteenly").
