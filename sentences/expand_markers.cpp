@@ -1,0 +1,46 @@
+#include "sentences/expand_markers.h"
+
+#include "sentences/marker_replacement.h"
+#include "sentences/phrase_kinds.h"
+
+namespace vorbix {
+namespace {
+
+class ActiveExpansion {
+ public:
+  explicit ActiveExpansion(DrawContext& draws) : draws_(draws) { ++draws_.activeExpansions; }
+  ~ActiveExpansion() { --draws_.activeExpansions; }
+
+ private:
+  DrawContext& draws_;
+};
+
+bool IsMarker(char c) {
+  return kWordMarkers.find(c) != std::string_view::npos;
+}
+
+// Word files whose entries lead back to their own category would otherwise nest without
+// end; at the limit the markers simply vanish.
+Text WithoutMarkers(const Text& text) {
+  Text result;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    bool articleRequest = text[i] == '[' && i + 1 < text.size() && IsMarker(text[i + 1]);
+    if (!IsMarker(text[i]) && !articleRequest) result += text[i];
+  }
+  return result;
+}
+
+}  // namespace
+
+Text ExpandMarkers(DrawContext& draws, const Text& text) {
+  if (draws.activeExpansions >= kMaxExpansionNesting) return WithoutMarkers(text);
+  ActiveExpansion active(draws);
+  return ReplaceMarkers(text, kWordMarkers,
+                        [&draws](std::size_t k) { return kPhraseKinds[k].draw(draws); });
+}
+
+void InstallMarkerExpansion(DrawContext& draws) {
+  draws.expandMarkers = ExpandMarkers;
+}
+
+}  // namespace vorbix

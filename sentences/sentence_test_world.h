@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/posix_file_system.h"
+#include "common/testing/fake_console.h"
+#include "common/testing/temp_dir.h"
+#include "lexicon/test_world.h"
+#include "screen/screen.h"
+#include "sentences/expand_markers.h"
+#include "sentences/sentence_context.h"
+#include "sentences/template_store.h"
+
+namespace vorbix {
+
+// Stands in for the screen: makes the same paragraph draw as EmitText and records each
+// text on its own line of the console output, after "1:" or "0:" for its sentenceStart.
+inline void RecordEmit(Screen& screen, bool sentenceStart, const Text& text) {
+  screen.random.Random(screen.settings.paragraphLength);
+  screen.console.Write(sentenceStart ? "1:" : "0:");
+  screen.console.Write(text.view());
+  screen.console.Write("\n");
+}
+
+// A fresh sentence layer over a scripted word layer, with markers expanded, a wide screen
+// without paragraphs, and a program directory of its own for the template file.
+struct SentenceWorld {
+  explicit SentenceWorld(uint32_t clockStart = 0) : words(clockStart) {
+    InstallMarkerExpansion(words.draws);
+    screenSettings.paragraphLength = 0;
+    screen.layout.lineLength = 255;
+  }
+
+  void Fill(int category, std::initializer_list<std::string_view> list) {
+    words.Fill(category, list);
+  }
+  void WriteTemplates(std::string_view bytes) { dir.Write(kTemplateFileName, bytes); }
+
+  TestWorld words;
+  DrawContext& draws = words.draws;
+  FakeConsole console;
+  ScreenSettings screenSettings;
+  Screen screen{console, screenSettings, words.random, "banner"};
+  TemplateStore store;
+  TempDir dir;
+  PosixFileSystem files;
+  std::string programPath = dir.File("vorbgen");
+  int32_t minimumForm = 0;
+  SentenceContext context{.draws = draws,
+                          .screen = screen,
+                          .store = store,
+                          .files = files,
+                          .programPath = programPath,
+                          .minimumForm = minimumForm,
+                          .emitText = RecordEmit};
+};
+
+}  // namespace vorbix

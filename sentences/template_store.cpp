@@ -1,0 +1,100 @@
+#include "sentences/template_store.h"
+
+#include <new>
+#include <string>
+
+#include "common/number_reader.h"
+#include "common/runtime_error.h"
+#include "common/text_helpers.h"
+#include "common/text_reader.h"
+#include "lexicon/lexicon.h"
+
+namespace vorbix {
+namespace {
+
+constexpr std::string_view kEndLine = ":END";
+constexpr std::string_view kForcingPrefix = ":DO-";
+// Room kept at the end of the block for the closing entry.
+constexpr std::size_t kClosingEntrySize = 1 + kEndLine.size();
+
+constexpr std::string_view kTooManyTemplates =
+    "Warning: \"VORBGEN.SEN\" holds more than 1000 templates; the rest of it is not read.";
+constexpr std::string_view kTooManyBytes =
+    "Warning: \"VORBGEN.SEN\" holds more than 65535 bytes; the rest of it is not read.";
+
+void Store(TemplateStore& store, std::string_view line) {
+  store.storeBytes[store.storeLength] = static_cast<uint8_t>(line.size());
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    store.storeBytes[store.storeLength + 1 + i] = static_cast<uint8_t>(line[i]);
+  }
+  store.storeLength = static_cast<uint16_t>(store.storeLength + 1 + line.size());
+}
+
+// The warning for a line the store cannot take, or an empty view when it fits.
+std::string_view Overflow(const TemplateStore& store, const Text& line) {
+  if (line[0] == '-' && store.templateCount == kMaxTemplates) return kTooManyTemplates;
+  if (store.storeLength + 1 + line.size() + kClosingEntrySize > kStoreSize) return kTooManyBytes;
+  return {};
+}
+
+// Takes one trimmed line that is neither blank nor a comment; false when it does not fit.
+bool TakeLine(TemplateStore& store, const Text& line, Console& console) {
+  std::string_view overflow = Overflow(store, line);
+  if (!overflow.empty()) {
+    console.WriteErrorLine(overflow);
+    return false;
+  }
+  if (line[0] == '-') {
+    ++store.templateCount;
+    store.templateIndex[store.templateCount] = store.storeLength;
+  }
+  if (UpperCase(line.view()).view().starts_with(kForcingPrefix)) {
+    store.forcedTemplate = ParseNumber(line.view().substr(kForcingPrefix.size()));
+  }
+  Store(store, line.view());
+  return true;
+}
+
+void ReadLines(TemplateStore& store, TextReader& reader, Console& console) {
+  for (;;) {
+    Text line = Trim(reader.ReadLine().view());
+    if (!line.empty() && line[0] != ';' && !TakeLine(store, line, console)) return;
+    if (UpperCase(line.view()) == kEndLine || reader.AtEnd()) return;
+  }
+}
+
+}  // namespace
+
+Text TemplateStore::ReadEntry(uint16_t& position) const {
+  if (AtStoreEnd(position)) return Text();
+  uint8_t length = storeBytes[position];
+  Text entry(std::string_view(reinterpret_cast<const char*>(&storeBytes[position + 1u]), length));
+  position = static_cast<uint16_t>(position + 1u + length);
+  return entry;
+}
+
+Status LoadTemplateFile(TemplateStore& store, FileSystem& files, Console& console,
+                        std::string_view programPath) {
+  store.forcedTemplate = 0;
+  store.templateCount = 0;
+  store.templateIndex.fill(0);
+  store.storeLength = 0;
+  std::string path = std::string(DirectoryOf(programPath)) + std::string(kTemplateFileName);
+  if (!files.IsReadableFile(path)) return MissingFileMessage(console, kTemplateFileName);
+  if (!store.storeBytes) store.storeBytes.reset(new (std::nothrow) uint8_t[kStoreSize]);
+  if (!store.storeBytes) {
+    // Nothing tells how much is free, so the message gives none.
+    WriteLine(console, "Insufficient memory. [0/65535]");
+    return Status::Exit(1);
+  }
+  OpenedFile opened = files.OpenForReading(path);
+  if (!opened.file) return RuntimeError(console, opened.error);
+  TextReader reader(*opened.file);
+  ReadLines(store, reader, console);
+  if (reader.error() != 0) return RuntimeError(console, reader.error());
+  Store(store, kEndLine);
+  store.templatesLoaded = true;
+  return Status::Ok();
+}
+
+}  // namespace vorbix

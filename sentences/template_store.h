@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "common/console.h"
+#include "common/file_system.h"
+#include "common/short_string.h"
+#include "common/status.h"
+
+namespace vorbix {
+
+inline constexpr std::string_view kTemplateFileName = "vorbgen.sen";
+inline constexpr std::size_t kStoreSize = 65535;
+inline constexpr int16_t kMaxTemplates = 1000;
+
+// The loaded sentence template file: its kept lines back to back in one block, each entry a
+// length byte followed by that many characters, closed by an entry ":END".
+struct TemplateStore {
+  // The entry at the position; moves the position past it. Empty at the end of the store.
+  Text ReadEntry(uint16_t& position) const;
+  bool AtStoreEnd(uint16_t position) const { return position >= storeLength; }
+
+  std::unique_ptr<uint8_t[]> storeBytes;  // kStoreSize bytes once loaded
+  uint16_t storeLength = 0;
+  // Where each template's marker line is stored, numbered 1 to kMaxTemplates (0 unused).
+  std::array<uint16_t, kMaxTemplates + 1> templateIndex{};
+  int16_t templateCount = 0;
+  int16_t forcedTemplate = 0;  // from the last ":DO-" line; 0 forces nothing
+  bool templatesLoaded = false;
+};
+
+// Reads "vorbgen.sen" from the program's own directory into the store, dropping blank and
+// comment lines, up to its ":END" line or its end. A file that holds more than the store
+// takes is read as far as it fits, with one warning on standard error. A missing file
+// writes its message and ends the run with code 1.
+Status LoadTemplateFile(TemplateStore& store, FileSystem& files, Console& console,
+                        std::string_view programPath);
+
+}  // namespace vorbix
