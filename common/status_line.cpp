@@ -4,6 +4,9 @@ namespace vorbix {
 namespace {
 
 constexpr int kScreenColumns = 80;
+constexpr std::string_view kSaveCursor = "\0337";
+constexpr std::string_view kRestoreCursor = "\0338";
+constexpr std::string_view kResetAttributes = "\033[0m";
 
 // Text-mode colour numbers run blue-green-red in bits 0-2; the terminal's run red-green-blue.
 int TerminalColour(int textModeColour) {
@@ -11,32 +14,37 @@ int TerminalColour(int textModeColour) {
   return kMap[textModeColour & 7];
 }
 
+// Foreground bit 3 is the bright half of the palette; bit 7 blinks.
 std::string Attributes(uint8_t attribute) {
   int foreground = attribute & 0x0F;
   int background = (attribute >> 4) & 0x07;
-  std::string sgr = "\x1b[0";
-  int fg = TerminalColour(foreground);
-  sgr += (foreground & 8) ? ";" + std::to_string(90 + fg) : ";" + std::to_string(30 + fg);
-  sgr += ";" + std::to_string(40 + TerminalColour(background));
+  int foregroundBase = (foreground & 8) ? 90 : 30;
+  std::string sgr = "\033[0;" + std::to_string(foregroundBase + TerminalColour(foreground)) + ";" +
+                    std::to_string(40 + TerminalColour(background));
   if (attribute & 0x80) sgr += ";5";
   return sgr + "m";
 }
 
-std::string MoveTo(int row, int column) {
-  return "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
+std::string MoveTo(int cell) {
+  return "\033[" + std::to_string(cell / kScreenColumns + 1) + ";" +
+         std::to_string(cell % kScreenColumns + 1) + "H";
 }
 
 }  // namespace
 
 std::string StatusLineSequence(uint8_t column, uint8_t row, std::string_view text,
                                uint8_t attribute) {
-  std::string out = "\x1b" "7" + Attributes(attribute);
+  std::string out(kSaveCursor);
+  out += Attributes(attribute);
   int cell = row * kScreenColumns + column;
   for (std::size_t k = 0; k < text.size(); ++k, ++cell) {
-    if (k == 0 || cell % kScreenColumns == 0) out += MoveTo(cell / kScreenColumns, cell % kScreenColumns);
+    // Placed explicitly at every row start, so a wider terminal wraps like an 80-column one.
+    if (k == 0 || cell % kScreenColumns == 0) out += MoveTo(cell);
     out += text[k];
   }
-  return out + "\x1b[0m\x1b" "8";
+  out += kResetAttributes;
+  out += kRestoreCursor;
+  return out;
 }
 
 }  // namespace vorbix

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The pause prompt on a real terminal: run the console probe in a detached tmux pane, type at
+# it, and read the screen back. Shows that the prompt is erased after a key, that an arrow
+# key is one key, and that Ctrl-C at the prompt leaves the terminal with echo on.
+# Usage: terminal_check.sh PATH_TO_CONSOLE_PROBE. Exits 77 (skipped) without tmux.
+set -u
+probe=$1
+command -v tmux >/dev/null || { echo "tmux is not installed: skipped"; exit 77; }
+
+work=$(mktemp -d)
+socket="$work/tmux.socket"
+tmx() { tmux -S "$socket" -f /dev/null "$@"; }
+cleanup() { tmx kill-server >/dev/null 2>&1; rm -rf "$work"; }
+trap cleanup EXIT
+
+failures=0
+fail() { echo "FAIL: $*"; echo "--- screen:"; screen; echo "---"; failures=$((failures + 1)); }
+screen() { tmx capture-pane -p -t check; }
+# Waits up to ten seconds for the pane to show the pattern (an extended regular expression).
+wait_for() {
+  for _ in $(seq 200); do
+    screen | grep -Eq -- "$1" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# A non-interactive shell runs the probe, so nothing but the probe itself can restore the
+# terminal; a trap keeps the shell going after Ctrl-C to report the terminal's mode.
+cat >"$work/run.sh" <<SCRIPT
+trap 'echo interrupted' INT
+"$probe" "\$1"
+stty -a >"$work/stty.txt"
+echo "shell done"
+sleep 600
+SCRIPT
+
+start() {
+  tmx kill-session -t check >/dev/null 2>&1
+  tmx new-session -d -s check -x 80 -y 24 "TERM=xterm sh $work/run.sh $1"
+  wait_for 'Pause- Space=Continue' || fail "no pause prompt"
+}
+
+# Keys: an arrow key, a letter, a lone escape.
+start 3
+tmx send-keys -t check Up
+wait_for '^key 0$' || fail "the arrow key did not read as key 0"
+wait_for 'Pause-' || fail "no second prompt"
+tmx send-keys -t check x
+wait_for '^key 120$' || fail "the letter did not follow the arrow key"
+tmx send-keys -t check Escape
+wait_for '^probe done$' || fail "the probe did not end after three keys"
+keys=$(screen | grep -E '^key ')
+[ "$keys" = $'key 0\nkey 120\nkey 27' ] || fail "keys read: $(echo $keys)"
+screen | grep -q 'Pause-' && fail "a pause prompt was left on the screen"
+screen | head -1 | grep -q 'Vorbix console probe' || fail "no status line on the top row"
+wait_for 'shell done' || fail "the shell did not go on"
+grep -Eq '(^| )echo( |$)' "$work/stty.txt" || fail "echo is off after the probe"
+
+# Ctrl-C at the prompt.
+start 3
+tmx send-keys -t check C-c
+wait_for 'shell done' || fail "the probe did not end on Ctrl-C"
+grep -q 'interrupted' <(screen) || fail "the probe was not interrupted"
+grep -Eq '(^| )echo( |$)' "$work/stty.txt" || fail "echo is off after Ctrl-C: $(grep -o -- '-*echo ' "$work/stty.txt" | head -1)"
+grep -Eq '(^| )icanon( |$)' "$work/stty.txt" || fail "line input is off after Ctrl-C"
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures failed"
+  exit 1
+fi
+echo "terminal check passed"
