@@ -1,11 +1,10 @@
 #include "generator/run_generator.h"
 
 #include "generator/command_line.h"
-#include "generator/generator_settings.h"
-#include "lexicon/draw_context.h"
-#include "lexicon/lexicon.h"
+#include "generator/generator_world.h"
+#include "generator/run_loop.h"
 #include "lexicon/seed_stirring.h"
-#include "screen/screen.h"
+#include "sentences/expand_markers.h"
 
 namespace vorbix {
 namespace {
@@ -13,23 +12,23 @@ namespace {
 constexpr uint8_t kBannerAttribute = 0x1F;   // bright white on blue
 constexpr uint8_t kClosingAttribute = 0x1E;  // yellow on blue
 
-// Every record of one generator run, created once and kept until it ends.
-struct GeneratorWorld {
-  explicit GeneratorWorld(Platform& platform)
-      : platform(platform),
-        draws(lexicon, settings, random, platform.clock, platform.unpredictable),
-        screen(platform.console, settings, random, kBannerLine) {}
-
-  Platform& platform;
-  GeneratorSettings settings;
-  Lexicon lexicon;
-  RandomSource random;
-  DrawContext draws;
-  Screen screen;
-};
-
 void ShowClosingBanner(GeneratorWorld& world) {
   world.platform.console.WriteAt(0, 0, kBannerLine, kClosingAttribute);
+}
+
+// Every setting but those that started with the word tables takes its default.
+void SetOtherDefaults(GeneratorSettings& settings) {
+  LexiconSettings kept = settings;
+  settings = GeneratorSettings{};
+  static_cast<LexiconSettings&>(settings) = kept;
+}
+
+// Angle mode needs room to swing; both bounds of the angle start at the line length.
+void FixUpLayout(GeneratorWorld& world) {
+  GeneratorSettings& settings = world.settings;
+  if (settings.maxLineLength <= 30) settings.angleMode = false;
+  world.screen.layout.lineLength = settings.maxLineLength;
+  world.screen.layout.angleMax = settings.maxLineLength;
 }
 
 Status Run(GeneratorWorld& world) {
@@ -38,24 +37,37 @@ Status Run(GeneratorWorld& world) {
   InitLexicon(world.lexicon, settings, world.draws.speechTopic, kGeneratorNameCapacity);
   world.screen.layout.spinnerChar = '\\';
   platform.console.WriteAt(0, 0, kBannerLine, kBannerAttribute);
-  static_cast<ScreenSettings&>(settings) = ScreenSettings{};
+  SetOtherDefaults(settings);
   world.screen.layout = LayoutState{};
   SeedAtStart(world.draws);
   VORBIX_RETURN_IF_ENDED(ParseCommandLine(platform.arguments, settings, platform.console));
-  if (settings.maxLineLength <= 30) settings.angleMode = false;
-  world.screen.layout.lineLength = settings.maxLineLength;
-  world.screen.layout.angleMax = settings.maxLineLength;
+  FixUpLayout(world);
   SeedAfterOptions(world.draws, settings.shuffleCount);
   VORBIX_RETURN_IF_ENDED(LoadWordFile(world.lexicon, settings, world.draws.savedPhrase,
                                       {platform.files, platform.console, platform.programPath}));
   world.screen.layout.lastChar = ':';
+  VORBIX_RETURN_IF_ENDED(RunLoop(world));
   ShowClosingBanner(world);
   return Status::Ok();
 }
 
 }  // namespace
 
+GeneratorWorld::GeneratorWorld(Platform& platform)
+    : platform(platform),
+      draws(lexicon, settings, random, platform.clock, platform.unpredictable),
+      screen(platform.console, settings, random, kBannerLine),
+      sentences{.draws = draws,
+                .screen = screen,
+                .store = store,
+                .files = platform.files,
+                .programPath = platform.programPath,
+                .minimumForm = settings.minimumForm} {
+  InstallMarkerExpansion(draws);
+}
+
 int RunGenerator(Platform& platform) {
+  // The word tables and the template store are large: keep them off the stack.
   auto world = std::make_unique<GeneratorWorld>(platform);
   Status status = Run(*world);
   platform.console.Flush();

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/testing/run_program.h"
+#include "common/testing/temp_dir.h"
+#include "tests/e2e/program_copy.h"
+
+namespace vorbix {
+
+// A small word file with every category filled.
+inline constexpr const char* kFixtureWords =
+    ":PREP\r\nunder\r\nbeside\r\nbehind\r\n"
+    ":PLACE\r\nkitchen\r\nmoon\r\nswamp\r\n"
+    ":NOUN\r\ngoat\r\ntoaster\r\nowl\r\numbrella\r\nsock\r\n"
+    ":PLURAL\r\nsocks\r\nangry bees\r\nteapots\r\n"
+    ":ADJECTIVE\r\npurple\r\nsleepy\r\nodd\r\nloud\r\n"
+    ":ADVERB\r\nquickly\r\nat midnight\r\nwithout a doubt\r\n"
+    ":NAME\r\nUncle Bob\r\nMadame Fifi\r\n"
+    ":VERB\r\ntickle\r\npaint\r\nfollow\r\n"
+    ":PVERB\r\njuggling\r\nsinging\r\n"
+    ":SNOUN\r\nBingo\r\nRats\r\n"
+    ":EXCLAM\r\nWow\r\nYikes\r\n"
+    ":TRANS\r\nMeanwhile\r\nFrankly\r\n"
+    ":END\r\n";
+
+// A small template file: a statement, a question and a two-line template.
+inline constexpr const char* kFixtureTemplates =
+    "; fixture templates\r\n"
+    "-statement\r\n:@=NOUN\r\n:#=PLVERB\r\nThe @ # [@.\r\n"
+    "-question\r\n:&=NAME\r\n:*=PVERB\r\nWhy is & * again?\r\n"
+    "-two lines\r\n:%=PLURAL\r\n:$=ADVERB\r\nAll % sing $.\r\nNobody knows why.\r\n"
+    ":END\r\n";
+
+// A directory holding the scripted generator and its data files.
+class GeneratorFixture {
+ public:
+  explicit GeneratorFixture(bool withTemplates = true, const char* words = kFixtureWords) {
+    program_ = CopyProgramInto(dir, VORBGEN_SCRIPTED);
+    dir.Write("vorbgen.dat", words);
+    if (withTemplates) dir.Write("vorbgen.sen", kFixtureTemplates);
+  }
+
+  ProgramRun Run(std::vector<std::string> arguments, std::string input = "",
+                 std::string clock = "4242") const {
+    return RunProgram({.program = program_,
+                       .arguments = std::move(arguments),
+                       .workingDirectory = dir.path(),
+                       .input = std::move(input),
+                       .environment = {"VORBIX_CLOCK=" + clock}});
+  }
+
+  TempDir dir;
+
+ private:
+  std::string program_;
+};
+
+// The lines of an output, split at CR LF.
+inline std::vector<std::string> LinesOf(const std::string& output) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = output.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    lines.push_back(output.substr(start, end - start));
+  }
+  if (start < output.size()) lines.push_back(output.substr(start));
+  return lines;
+}
+
+}  // namespace vorbix
