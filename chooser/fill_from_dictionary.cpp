@@ -1,0 +1,61 @@
+#include "chooser/fill_from_dictionary.h"
+
+#include <iterator>
+
+#include "chooser/dictionary_reader.h"
+#include "common/runtime_error.h"
+
+namespace vorbix {
+namespace {
+
+// The categories in the order of their passes; pass n tests CategoryBit(n).
+constexpr WordCategory kPassCategories[] = {NOUN, PLURAL, VERB, ADVERB, ADJECTIVE, PVERB, SNOUN};
+
+// Collects the words whose mask has the bit, from the dictionary's start, until its end or
+// until the list is full; later entries are not read.
+Status GatherCandidates(uint16_t bit, CandidateList& candidates, uint16_t& count,
+                        const DictionarySource& source) {
+  OpenedFile opened = source.files.OpenForReading(kDictionaryName);
+  if (!opened.file) return RuntimeError(source.console, opened.error);
+  DictionaryReader reader(*opened.file);
+  count = 0;
+  while (count < kMaxCandidates && reader.FindEntry()) {
+    DictionaryEntry entry;
+    if (int error = reader.ReadEntry(entry)) return RuntimeError(source.console, error);
+    if ((entry.mask & bit) != 0) candidates[count++] = entry.word;
+  }
+  if (reader.error() != 0) return RuntimeError(source.console, reader.error());
+  return Status::Ok();
+}
+
+Status RunPass(int pass, Lexicon& lexicon, CandidateList& candidates, RandomSource& random,
+               const DictionarySource& source) {
+  uint16_t count = 0;
+  VORBIX_RETURN_IF_ENDED(GatherCandidates(CategoryBit(pass), candidates, count, source));
+  if (count == kMaxCandidates) source.console.Write("*");
+  // With nothing to choose from, the words of the word file are the better outcome.
+  if (count == 0) return Status::Ok();
+  int category = kPassCategories[pass - 1];
+  int16_t capacity = lexicon.capacity(category);
+  for (int entry = 1; entry <= capacity; ++entry) {
+    lexicon.SetEntry(category, entry, candidates[random.Random(count)].view());
+  }
+  lexicon.SetCount(category, static_cast<uint16_t>(capacity));
+  return Status::Ok();
+}
+
+}  // namespace
+
+uint16_t CategoryBit(int n) {
+  return static_cast<uint16_t>(1u << (n - 1));
+}
+
+Status FillFromDictionary(Lexicon& lexicon, CandidateList& candidates, RandomSource& random,
+                          const DictionarySource& source) {
+  for (int pass = 1; pass <= static_cast<int>(std::size(kPassCategories)); ++pass) {
+    VORBIX_RETURN_IF_ENDED(RunPass(pass, lexicon, candidates, random, source));
+  }
+  return Status::Ok();
+}
+
+}  // namespace vorbix

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "common/console.h"
+#include "common/file_system.h"
+#include "common/random_source.h"
+#include "common/status.h"
+#include "lexicon/lexicon.h"
+
+namespace vorbix {
+
+// The dictionary, read from the current directory.
+inline constexpr std::string_view kDictionaryName = "Vorbgen.Dct";
+
+// The candidates of one pass; allocated once and overwritten by every pass from the start.
+constexpr uint16_t kMaxCandidates = 2970;
+using CandidateList = std::array<WordText, kMaxCandidates>;
+
+// The mask bit of pass n (1 to 16): only bit n - 1 set.
+uint16_t CategoryBit(int n);
+
+// Where the dictionary is read from and where stars and failures are written.
+struct DictionarySource {
+  FileSystem& files;
+  Console& console;
+};
+
+// Refills NOUN, PLURAL, VERB, ADVERB, ADJECTIVE, PVERB and SNOUN, in this order, to their
+// capacity with one Random(k) draw per entry among the k words whose mask has the pass's
+// bit. A pass without candidates leaves its table as it was and draws nothing. Writes "*"
+// for a pass whose candidates reach kMaxCandidates; a missing dictionary or an entry that
+// does not begin with a number ends the run with its runtime error.
+Status FillFromDictionary(Lexicon& lexicon, CandidateList& candidates, RandomSource& random,
+                          const DictionarySource& source);
+
+}  // namespace vorbix

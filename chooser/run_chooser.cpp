@@ -1,0 +1,70 @@
+#include "chooser/run_chooser.h"
+
+#include <memory>
+#include <new>
+#include <string>
+
+#include "chooser/fill_from_dictionary.h"
+#include "chooser/word_file_writer.h"
+#include "common/random_source.h"
+#include "common/runtime_error.h"
+#include "common/text_helpers.h"
+#include "lexicon/lexicon.h"
+
+namespace vorbix {
+namespace {
+
+// Every record of one chooser run, created once and kept until it ends.
+struct ChooserWorld {
+  Lexicon lexicon;
+  LexiconSettings settings;
+  Text speechTopic;
+  Text savedPhrase;
+  RandomSource random;
+  std::unique_ptr<CandidateList> candidates;
+};
+
+Status Usage(Console& console) {
+  WriteLine(console, "Usage: VORBSIFT <filename>");
+  return Status::Exit(1);
+}
+
+// The target lies in the program's own directory whatever the argument says.
+Status FormTarget(const Platform& platform, std::string& target) {
+  if (platform.arguments.size() != 1) return Usage(platform.console);
+  target = std::string(DirectoryOf(platform.programPath)) + platform.arguments[0];
+  if (!platform.files.CanCreateFile(target)) return Usage(platform.console);
+  return Status::Ok();
+}
+
+Status Run(ChooserWorld& world, Platform& platform) {
+  Console& console = platform.console;
+  InitLexicon(world.lexicon, world.settings, world.speechTopic, kChooserNameCapacity);
+  world.random.Randomize(platform.clock);
+  // Taken before any file is read, so a shortage of memory shows before any work is done.
+  world.candidates.reset(new (std::nothrow) CandidateList);
+  if (!world.candidates) return RuntimeError(console, kErrorOutOfMemory);
+  WriteLine(console, "");
+  WriteLine(console, kChooserBanner);
+  WriteLine(console, "");
+  std::string target;
+  VORBIX_RETURN_IF_ENDED(FormTarget(platform, target));
+  WriteLine(console, "Loading...");
+  VORBIX_RETURN_IF_ENDED(LoadWordFile(world.lexicon, world.settings, world.savedPhrase,
+                                      {platform.files, console, platform.programPath}));
+  WriteLine(console, "Working... (This can take a little time)");
+  VORBIX_RETURN_IF_ENDED(FillFromDictionary(world.lexicon, *world.candidates, world.random,
+                                            {platform.files, console}));
+  return WriteWordFile(world.lexicon, target, platform.files, console);
+}
+
+}  // namespace
+
+int RunChooser(Platform& platform) {
+  auto world = std::make_unique<ChooserWorld>();
+  Status status = Run(*world, platform);
+  platform.console.Flush();
+  return status.exitCode();
+}
+
+}  // namespace vorbix

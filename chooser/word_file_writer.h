@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/console.h"
+#include "common/file_system.h"
+#include "common/status.h"
+#include "lexicon/lexicon.h"
+
+namespace vorbix {
+
+// The word file of all twelve tables: per category an empty line, its header, "; Max: "
+// and its capacity, then every entry from 1 to the capacity, empty ones as empty lines.
+// Lines end with CR LF; there is no end line.
+std::string WordFileContent(const Lexicon& lexicon);
+
+// True when the file-name part of the path, after its last "\", ":" or "/", is the word
+// file's or the dictionary's name in any case.
+bool IsProtectedTarget(std::string_view path);
+
+// Writes "Saving..", replaces the target with the word file as a whole and writes the
+// "Done" line with the path in capitals. A protected target is refused with exit code 1
+// before anything is written; a failed write ends with its runtime error and leaves an
+// existing target as it was.
+Status WriteWordFile(const Lexicon& lexicon, std::string_view target, FileSystem& files,
+                     Console& console);
+
+}  // namespace vorbix
