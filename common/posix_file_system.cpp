@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "common/runtime_error.h"
+#include "common/text_helpers.h"
 
 namespace vorbix {
 namespace {
@@ -76,6 +77,16 @@ bool WriteAll(int fd, std::string_view content) {
   return true;
 }
 
+// A missing file is error 2, a missing directory on its way error 3.
+int OpenErrorOf(const std::string& path, int errnoValue) {
+  if (errnoValue == ENOENT) {
+    std::string directory(DirectoryOf(path));
+    struct stat info {};
+    if (!directory.empty() && stat(directory.c_str(), &info) != 0) return kErrorPathNotFound;
+  }
+  return ErrorNumberOf(errnoValue);
+}
+
 // Creates a new file beside the target that nothing else has opened: O_EXCL never follows a
 // link or reuses a file that stands there already. Returns its descriptor, or -1.
 int CreateTemporaryFor(const std::string& target, std::string& name) {
@@ -92,7 +103,7 @@ template <typename Fill>
 int WriteThroughTemporary(const std::string& target, Fill fill) {
   std::string temporary;
   int fd = CreateTemporaryFor(target, temporary);
-  if (fd < 0) return ErrorNumberOf(errno);
+  if (fd < 0) return OpenErrorOf(target, errno);
   struct stat existing {};
   if (stat(target.c_str(), &existing) == 0) fchmod(fd, existing.st_mode & 07777);
   int error = fill(fd);
@@ -153,7 +164,7 @@ std::string PosixFileSystem::Resolve(std::string_view path) {
 OpenedFile PosixFileSystem::OpenForReading(std::string_view path) {
   std::string resolved = Resolve(path);
   int fd = open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return OpenedFile{nullptr, ErrorNumberOf(errno)};
+  if (fd < 0) return OpenedFile{nullptr, OpenErrorOf(resolved, errno)};
   struct stat info {};
   if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
     close(fd);

@@ -72,7 +72,7 @@ TEST_F(PosixFileSystemTest, ReplaceFileTakesTheExistingSpellingAndLeavesNoTempor
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
                           std::filesystem::directory_iterator()),
             1);
-  EXPECT_EQ(files.ReplaceFile(dir.File("missing/x.dat"), "x"), kErrorFileNotFound);
+  EXPECT_EQ(files.ReplaceFile(dir.File("missing/x.dat"), "x"), kErrorPathNotFound);
 }
 
 TEST_F(PosixFileSystemTest, CopyFileIsByteForByte) {
@@ -86,6 +86,7 @@ TEST_F(PosixFileSystemTest, CopyFileIsByteForByte) {
 
 TEST_F(PosixFileSystemTest, OpenForReadingReportsRuntimeErrorNumbers) {
   EXPECT_EQ(files.OpenForReading(dir.File("absent")).error, kErrorFileNotFound);
+  EXPECT_EQ(files.OpenForReading(dir.File("no/such/file")).error, kErrorPathNotFound);
   std::filesystem::create_directory(dir.File("folder"));
   EXPECT_EQ(files.OpenForReading(dir.File("folder")).error, kErrorAccessDenied);
   dir.Write("present", "abc");
