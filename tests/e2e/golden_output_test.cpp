@@ -60,6 +60,18 @@ class GoldenWorld {
     for (const std::string& name : dataFiles) dir.Write(name, ReadFile(kGoldenDir / name));
   }
 
+  // The output with this directory's path, as the chooser prints it in capitals, made neutral.
+  std::string WithoutDirectory(std::string output) const {
+    std::string path = std::filesystem::canonical(dir.path()).string();
+    for (char& c : path) {
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    for (std::size_t at; (at = output.find(path)) != std::string::npos;) {
+      output.replace(at, path.size(), "<DIR>");
+    }
+    return output;
+  }
+
   ProgramRun Run(const std::vector<std::string>& arguments, const std::string& input,
                  const std::string& clock) const {
     return RunProgram({.program = program_,
@@ -106,6 +118,40 @@ TEST(GoldenOutputTest, GeneratorRunsKeepTheirBytes) {
     EXPECT_EQ(run.exitCode, 0) << c.name;
     EXPECT_EQ(run.errors, "") << c.name;
     ExpectGolden(std::string("vorbgen_") + c.name + ".out", run.output);
+  }
+}
+
+// More matching entries than one pass keeps, so every pass stops early and shows its star.
+std::string CrowdedDictionary() {
+  std::string bytes;
+  for (int i = 1; i <= 3100; ++i) bytes += "-1 word" + std::to_string(i) + "\r\n";
+  return bytes;
+}
+
+struct ChooserCase {
+  const char* name;
+  const char* dictionary;  // a golden file, or empty for the crowded one
+  const char* clock;
+};
+
+const ChooserCase kChooserCases[] = {
+    {"small_dictionary", "small.dct", "4242"},
+    {"small_dictionary_late", "small.dct", "8000000"},
+    {"crowded_dictionary", "", "1234"},
+};
+
+TEST(GoldenOutputTest, ChooserRunsKeepTheirBytes) {
+  GoldenWorld world(VORBSIFT_SCRIPTED, {"vorbgen.dat"});
+  for (const ChooserCase& c : kChooserCases) {
+    std::string dictionary =
+        *c.dictionary ? ReadFile(kGoldenDir / c.dictionary) : CrowdedDictionary();
+    world.dir.Write("Vorbgen.Dct", dictionary);
+    ProgramRun run = world.Run({"vorbgen.tmp"}, "", c.clock);
+    EXPECT_EQ(run.exitCode, 0) << c.name;
+    EXPECT_EQ(run.errors, "") << c.name;
+    std::string name = std::string("vorbsift_") + c.name;
+    ExpectGolden(name + ".out", world.WithoutDirectory(run.output));
+    ExpectGolden(name + ".tmp", world.dir.Read("vorbgen.tmp"));
   }
 }
 
