@@ -35,6 +35,9 @@ MARKERS = {
 }
 # Characters that would look odd or change capitals in the output.
 AVOID_IN_ENTRIES = set('-,.;:"')
+# Sections whose entries may stand after a "!" or "." in the middle of a
+# text line, where nothing capitalises them: they carry their own capital.
+CAPITALISED = {'NAME': '&', 'SNOUN': '+', 'EXCLAM': '!'}
 
 # ------------------------------------------------------------ template file
 
@@ -144,6 +147,12 @@ def check_word_file(path, report):
             bad = set(item) & AVOID_IN_ENTRIES
             if bad:
                 report.fail(where, '"%s" holds %s' % (item, ''.join(sorted(bad))))
+            if section in CAPITALISED and not (
+                    item[0].isupper() or item[0] in CAPITALISED.values()):
+                report.fail(where, '"%s" does not start with a capital' % item)
+            if section == 'NOUN' and ' of ' in item:
+                report.fail(where, '"%s" does not end in its main noun, so '
+                            'its plural comes out wrong' % item)
             if item.isdigit():
                 report.fail(where, '"%s" is only digits' % item)
             for i, c in enumerate(item):
@@ -163,7 +172,13 @@ def check_word_file(path, report):
     print('%s: %s; %d entries with markers' % (name, ', '.join(summary), marked))
 
 
-TEMPLATE_END = re.compile(r'[.!?]["\')]*$')
+TEMPLATE_END = re.compile(r'[.!?]$')
+# Mid-line sentence punctuation followed by something that may begin with
+# a small letter: only the start of a text line gets a capital.
+# After a closing quotation mark a small letter is right ("Rats!" cried
+# Bob), but a drawn value must still carry its own capital.
+SMALL_AFTER_STOP = re.compile(r'[.!?] +(?=[a-z\[@#$%&*])|[.!?]" +(?=[\[@#$%&*])')
+CAPITALISED_KEYWORDS = {'NAME', 'SNOUN', 'EXCLAM'}
 
 
 def check_template_file(path, report):
@@ -188,7 +203,8 @@ def check_template_file(path, report):
             report.fail(where, 'a ":DO-" line forces one template')
             continue
         if item.startswith('-'):
-            current = {'where': where, 'defined': set(), 'text': []}
+            current = {'where': where, 'defined': set(), 'text': [],
+                       'keyword': {}}
             templates.append(current)
             continue
         if current is None:
@@ -203,6 +219,7 @@ def check_template_file(path, report):
                 report.fail(where, 'unknown keyword "%s"' % m.group(2))
             keywords[m.group(2)] += 1
             current['defined'].add(m.group(1))
+            current['keyword'][m.group(1)] = m.group(2)
             continue
         for i, c in enumerate(item):
             if c in VARIABLES:
@@ -212,6 +229,15 @@ def check_template_file(path, report):
             if c == '[' and (i + 1 >= len(item) or
                              item[i + 1] not in VARIABLES):
                 report.fail(where, '"[" not before a variable')
+        for m in SMALL_AFTER_STOP.finditer(item):
+            after = item[m.end()]
+            if current['keyword'].get(after) not in CAPITALISED_KEYWORDS:
+                report.fail(where, 'small letter possible after "%s" in the '
+                            'middle of a line; start a new text line there'
+                            % m.group(0).strip())
+        if item[-1] in ',-':
+            report.fail(where, 'text line ends in "%s", which capitalises '
+                        'the next line' % item[-1])
         width = len(item) + sum(TYPICAL_VALUE - 1 for c in item
                                 if c in VARIABLES)
         if width > MAX_TEXT_LINE:
@@ -223,7 +249,8 @@ def check_template_file(path, report):
         if not t['text']:
             report.fail(t['where'], 'template without text')
         elif not TEMPLATE_END.search(t['text'][-1]):
-            report.fail(t['where'], 'template does not end in . ! or ?')
+            report.fail(t['where'], 'template does not end in . ! or ? '
+                        '(the next quote would start with a small letter)')
     if len(templates) < MIN_TEMPLATES:
         report.fail(name, 'only %d templates' % len(templates))
     if len(keywords) < MIN_KEYWORDS:
