@@ -12,6 +12,18 @@ namespace vorbix {
 
 struct DrawContext;
 
+// Counts one call in progress for as long as it lives.
+class ActiveCall {
+ public:
+  explicit ActiveCall(int& calls) : calls_(calls) { ++calls_; }
+  ~ActiveCall() { --calls_; }
+  ActiveCall(const ActiveCall&) = delete;
+  ActiveCall& operator=(const ActiveCall&) = delete;
+
+ private:
+  int& calls_;
+};
+
 // Replaces the expansion markers of a drawn word entry. The sentence layer installs the
 // real one at start; until then entries come back unchanged.
 using ExpandHook = Text (*)(DrawContext& draws, const Text& entry);

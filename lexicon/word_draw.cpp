@@ -13,16 +13,6 @@ bool IsTableCategory(int16_t category) {
   return category >= 1 && category <= kCategoryCount;
 }
 
-// Counts the DrawWord calls in progress, so that the outermost one can start the budget.
-class ActiveDraw {
- public:
-  explicit ActiveDraw(DrawContext& draws) : draws_(draws) { ++draws_.activeDraws; }
-  ~ActiveDraw() { --draws_.activeDraws; }
-
- private:
-  DrawContext& draws_;
-};
-
 // Spends one unit of the budget for an index draw; false when none is left.
 bool SpendBudget(DrawContext& draws) {
   if (draws.drawBudget == 0) return false;
@@ -52,7 +42,7 @@ Text DrawWord(DrawContext& draws, int16_t category, int16_t count) {
   } else if (draws.drawBudget == 0) {
     return Text();
   }
-  ActiveDraw active(draws);
+  ActiveCall active(draws.activeDraws);  // lets the outermost call start the budget
   Text interjection = kInterjections[draws.Random(5)];
   for (;;) {
     if (!SpendBudget(draws)) return Text();

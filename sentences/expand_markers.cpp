@@ -6,15 +6,6 @@
 namespace vorbix {
 namespace {
 
-class ActiveExpansion {
- public:
-  explicit ActiveExpansion(DrawContext& draws) : draws_(draws) { ++draws_.activeExpansions; }
-  ~ActiveExpansion() { --draws_.activeExpansions; }
-
- private:
-  DrawContext& draws_;
-};
-
 bool IsMarker(char c) {
   return kWordMarkers.find(c) != std::string_view::npos;
 }
@@ -34,7 +25,7 @@ Text WithoutMarkers(const Text& text) {
 
 Text ExpandMarkers(DrawContext& draws, const Text& text) {
   if (draws.activeExpansions >= kMaxExpansionNesting) return WithoutMarkers(text);
-  ActiveExpansion active(draws);
+  ActiveCall active(draws.activeExpansions);
   return ReplaceMarkers(text, kWordMarkers,
                         [&draws](std::size_t k) { return kPhraseKinds[k].draw(draws); });
 }
