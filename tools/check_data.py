@@ -287,6 +287,9 @@ def check_dictionary(path, report):
             report.fail(where, '"%s" is longer than %d' % (word, MAX_ENTRY))
         if set(word) & DCT_FORBIDDEN:
             report.fail(where, '"%s" holds a marker or digit' % word)
+        if mask & 64 and (mask != 64 or not word[0].isupper()):
+            report.fail(where, '"%s": an exclamation noun stands alone and '
+                        'starts with a capital' % word)
         if word[0] in ';:':
             report.fail(where, '"%s" starts with %s' % (word, word[0]))
         if word in words:

@@ -15,7 +15,9 @@ category mask (decimal), one blank and a word or short phrase:
      32  PVERB      -ing form of a verb
      64  SNOUN      noun that works as an exclamation ("Thunder!")
 
-A word may carry several bits ("dance" is 1 + 4 = 5).  The generator reads
+A word may carry several bits ("dance" is 1 + 4 = 5); an SNOUN word is
+written with a capital on a line of its own ("64 Thunder", then
+"1 thunder" for its other categories).  The generator reads
 the file from the top and only looks at the first few thousand candidates
 of a category, so the lines are shuffled with a fixed seed instead of being
 sorted.  The build uses only the Python standard library and its own small
@@ -599,7 +601,28 @@ def build(wndir):
 
     lines = sorted('%d %s' % (m, w) for w, m in masks.items())
     Rng(SEED).shuffle(lines)
-    return lines
+    return split_snouns(lines)
+
+
+def split_snouns(lines):
+    """Gives every SNOUN word a capital, on a line of its own.
+
+    An exclamation noun is shouted ("Thunder!") and repeated after a "!"
+    in the middle of a sentence, where nothing capitalises it, so it must
+    carry its own capital; the same word keeps its small letter for its
+    other categories on the line right after it.  Each category's
+    candidates stay in the same order.
+    """
+    split = []
+    for line in lines:
+        mask, word = line.split(' ', 1)
+        mask = int(mask)
+        if mask & SNOUN:
+            split.append('%d %s' % (SNOUN, word[0].upper() + word[1:]))
+            mask &= ~SNOUN
+        if mask:
+            split.append('%d %s' % (mask, word))
+    return split
 
 
 def main(argv=None):
