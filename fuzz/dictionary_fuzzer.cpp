@@ -1,0 +1,95 @@
+// Reads any bytes as the dictionary, refills the tables from it as the chooser does, and
+// reads the written word file back with the generator's loader.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "chooser/fill_from_dictionary.h"
+#include "chooser/word_file_writer.h"
+#include "common/runtime_error.h"
+#include "common/text_helpers.h"
+#include "fuzz/fuzz_world.h"
+
+namespace vorbix {
+namespace {
+
+constexpr std::array<int, 7> kRefilled = {NOUN, PLURAL, VERB, ADVERB, ADJECTIVE, PVERB, SNOUN};
+constexpr std::array<int, 5> kKept = {PREP, PLACE, NAME, EXCLAM, TRANS};
+
+bool IsRefilled(int category) {
+  for (int refilled : kRefilled) {
+    if (refilled == category) return true;
+  }
+  return false;
+}
+
+// A refilled table is full, or keeps the words of the word file when no word had its bit.
+void ExpectRefills(const Lexicon& before, const Lexicon& after) {
+  for (int category = 1; category <= kCategoryCount; ++category) {
+    bool full = after.count(category) == static_cast<uint16_t>(after.capacity(category));
+    bool kept = after.count(category) == before.count(category);
+    for (int i = 1; kept && i <= after.capacity(category); ++i) {
+      kept = after.Entry(category, i).view() == before.Entry(category, i).view();
+    }
+    Expect(kept || (IsRefilled(category) && full), "tables are refilled in full or kept");
+  }
+}
+
+// A drawn word that reads back as a header moves the words after it to another table.
+bool HasHeaderLikeWord(const Lexicon& lexicon) {
+  for (int category : kRefilled) {
+    for (int i = 1; i <= lexicon.count(category); ++i) {
+      Text trimmed = Trim(lexicon.Entry(category, i).view());
+      if (!trimmed.empty() && trimmed[0] == ':') return true;
+    }
+  }
+  return false;
+}
+
+// The generator reads the written file back with every kept word in its place.
+void ExpectReadBack(const Lexicon& chosen, uint32_t start) {
+  FuzzWords reader(start);
+  reader.files.Write(kFuzzWordFilePath, WordFileContent(chosen));
+  Expect(reader.Load().ok(), "the written word file loads");
+  reader.ExpectTablesWhole();
+  if (HasHeaderLikeWord(chosen)) return;
+  for (int category : kKept) {
+    Expect(reader.lexicon.count(category) == chosen.count(category), "kept counts read back");
+    for (int i = 1; i <= chosen.count(category); ++i) {
+      Expect(reader.lexicon.Entry(category, i).view() == chosen.Entry(category, i).view(),
+             "kept words read back");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vorbix
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  using namespace vorbix;
+  std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  uint32_t start = HashOf(bytes) % kHundredthsPerDay;
+  FuzzWords world(start, kChooserNameCapacity);
+  world.files.Write(kFuzzWordFilePath, kFuzzWords);
+  world.files.Write(kDictionaryName, bytes);
+  Expect(world.Load().ok(), "the word file loads");
+  auto before = std::make_unique<Lexicon>(world.lexicon);
+  auto candidates = std::make_unique<CandidateList>();
+  Status filled = FillFromDictionary(world.lexicon, *candidates, world.words.random,
+                                     {world.files, world.console});
+  world.ExpectTablesWhole();
+  if (!filled.ok()) {
+    Expect(filled.exitCode() == kErrorInvalidNumber, "only a bad number stops the refill");
+    Expect(world.console.output.ends_with("Runtime error 106.\r\n"), "the error is told");
+    return 0;
+  }
+  std::string_view output = world.console.output;
+  Expect(output.find_first_not_of('*') == std::string_view::npos && output.size() <= 7,
+         "a refill writes nothing but its stars");
+  ExpectRefills(*before, world.lexicon);
+  ExpectReadBack(world.lexicon, start);
+  return 0;
+}
