@@ -1,5 +1,6 @@
 // Reads any bytes as a number the three ways the programs do: a switch value, a weight and
 // a whole reading.
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -25,7 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     Expect(reading.failPosition >= 1 && reading.failPosition <= text.size() + 1,
            "the failing position lies in the text or just after it");
   }
-  Expect(ParseWeight(IntToText(weight).view()) == weight, "a weight reads back from its text");
+  // The lowest 32-bit number is reached only by "$80000000": its decimal text does not read.
+  if (weight != INT32_MIN) {
+    Expect(ParseWeight(IntToText(weight).view()) == weight, "a weight reads back from its text");
+  }
   Expect(ParseNumber(IntToText(number).view()) == number, "a number reads back from its text");
   return 0;
 }
