@@ -1,0 +1,215 @@
+// Timings of the inner work of the generator and the chooser over the shipped data files:
+// the seed shuffle, one word draw, one sentence, the layout of one sentence and one pass
+// over a large dictionary. Whole-program timings against other programs are bench/run's.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "chooser/fill_from_dictionary.h"
+#include "common/clock.h"
+#include "common/console.h"
+#include "common/posix_file_system.h"
+#include "common/random_source.h"
+#include "common/unpredictable_byte.h"
+#include "generator/generator_settings.h"
+#include "lexicon/draw_context.h"
+#include "lexicon/lexicon.h"
+#include "lexicon/seed_stirring.h"
+#include "lexicon/word_draw.h"
+#include "screen/emit_text.h"
+#include "screen/screen.h"
+#include "sentences/expand_markers.h"
+#include "sentences/generate_sentence.h"
+#include "sentences/sentence_context.h"
+#include "sentences/template_store.h"
+
+namespace vorbix {
+namespace {
+
+// The data files are found beside this path, as the generator finds them beside itself.
+const std::string kProgramPath = std::string(VORBIX_DATA_DIR) + "/vorbgen";
+
+// Swallows output and keeps only its size; answers every key with Q.
+class NullConsole final : public Console {
+ public:
+  void Write(std::string_view bytes) override { written += bytes.size(); }
+  void Flush() override {}
+  char ReadKey() override { return 'Q'; }
+  void WriteAt(uint8_t, uint8_t, std::string_view, uint8_t) override {}
+  void WriteErrorLine(std::string_view) override {}
+
+  std::size_t written = 0;
+};
+
+[[noreturn]] void Fail(const char* what) {
+  std::fprintf(stderr, "inner_work_bench: %s\n", what);
+  std::exit(1);
+}
+
+// The generator's records with the shipped word file loaded, the template file loaded on
+// the first sentence, and the clock either scripted or the real one.
+struct GeneratorBench {
+  explicit GeneratorBench(Clock& clock) : clock(clock) {
+    InitLexicon(lexicon, settings, draws.speechTopic, kGeneratorNameCapacity);
+    InstallMarkerExpansion(draws);
+    SeedAtStart(draws);
+    Status loaded =
+        LoadWordFile(lexicon, settings, draws.savedPhrase, {files, console, kProgramPath});
+    if (!loaded.ok()) Fail("the shipped word file did not load");
+  }
+
+  Clock& clock;
+  NullConsole console;
+  PosixFileSystem files;
+  GeneratorSettings settings;
+  Lexicon lexicon;
+  RandomSource random;
+  ScriptedUnpredictableByte unpredictable;
+  DrawContext draws{lexicon, settings, random, clock, unpredictable};
+  Screen screen{console, settings, random, kBannerLine};
+  TemplateStore store;
+  SentenceContext sentences{.draws = draws,
+                            .screen = screen,
+                            .store = store,
+                            .files = files,
+                            .programPath = kProgramPath,
+                            .minimumForm = settings.minimumForm};
+};
+
+void BM_ShuffleSeed_ScriptedClock(benchmark::State& state) {
+  ScriptedClock clock(4242);
+  auto world = std::make_unique<GeneratorBench>(clock);
+  for (auto _ : state) {
+    ShuffleSeed(world->draws);
+    benchmark::DoNotOptimize(world->random.seed);
+  }
+}
+BENCHMARK(BM_ShuffleSeed_ScriptedClock);
+
+void BM_ShuffleSeed_SystemClock(benchmark::State& state) {
+  SystemClock clock;
+  auto world = std::make_unique<GeneratorBench>(clock);
+  for (auto _ : state) {
+    ShuffleSeed(world->draws);
+    benchmark::DoNotOptimize(world->random.seed);
+  }
+}
+BENCHMARK(BM_ShuffleSeed_SystemClock);
+
+void BM_SystemClockReading(benchmark::State& state) {
+  SystemClock clock;
+  for (auto _ : state) benchmark::DoNotOptimize(clock.ReadHundredths());
+}
+BENCHMARK(BM_SystemClockReading);
+
+// One draw of each category in turn, markers expanded.
+void BM_DrawWord(benchmark::State& state) {
+  ScriptedClock clock(4242);
+  auto world = std::make_unique<GeneratorBench>(clock);
+  int16_t category = PREP;
+  for (auto _ : state) {
+    Text word = DrawWord(world->draws, category, world->lexicon.count(category));
+    benchmark::DoNotOptimize(word);
+    category = static_cast<int16_t>(category % kCategoryCount + 1);
+  }
+}
+BENCHMARK(BM_DrawWord);
+
+// One quote's sentence with the shipped templates, laid out on the null console.
+void BM_GenerateSentence(benchmark::State& state) {
+  ScriptedClock clock(4242);
+  auto world = std::make_unique<GeneratorBench>(clock);
+  if (!GenerateSentence(world->sentences, true).ok()) Fail("the shipped templates did not load");
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(GenerateSentence(world->sentences, true).ok());
+    MixClockIntoSeed(world->draws);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(world->console.written));
+}
+BENCHMARK(BM_GenerateSentence);
+
+void BM_EmitText(benchmark::State& state) {
+  ScriptedClock clock(4242);
+  auto world = std::make_unique<GeneratorBench>(clock);
+  world->settings.streamMode = true;
+  const Text sentence = "the purple goats tickle an umbrella without a doubt, at midnight. ";
+  for (auto _ : state) EmitText(world->screen, true, sentence);
+  state.SetBytesProcessed(static_cast<int64_t>(world->console.written));
+}
+BENCHMARK(BM_EmitText);
+
+// A read-only file in memory, so the pass times the reading of entries, not the system.
+class MemoryFile final : public InputFile {
+ public:
+  explicit MemoryFile(const std::string& bytes) : bytes_(bytes) {}
+  long Read(char* buffer, std::size_t size) override {
+    std::size_t n = std::min(size, bytes_.size() - at_);
+    std::memcpy(buffer, bytes_.data() + at_, n);
+    at_ += n;
+    return static_cast<long>(n);
+  }
+
+ private:
+  const std::string& bytes_;
+  std::size_t at_ = 0;
+};
+
+// Serves every name from one text in memory.
+class MemoryDictionaryFiles final : public FileSystem {
+ public:
+  explicit MemoryDictionaryFiles(std::string bytes) : bytes_(std::move(bytes)) {}
+  std::string Resolve(std::string_view path) override { return std::string(path); }
+  OpenedFile OpenForReading(std::string_view) override {
+    return {std::make_unique<MemoryFile>(bytes_)};
+  }
+  bool IsReadableFile(std::string_view) override { return true; }
+  bool FileExists(std::string_view) override { return true; }
+  bool CanCreateFile(std::string_view) override { return false; }
+  int ReplaceFile(std::string_view, std::string_view) override { return 5; }
+  int CopyFile(std::string_view, std::string_view) override { return 5; }
+  std::size_t size() const { return bytes_.size(); }
+
+ private:
+  std::string bytes_;
+};
+
+// 200,000 entries where every category has fewer words than a pass keeps, so every pass
+// reads the whole dictionary.
+std::string LargeDictionary() {
+  constexpr int kEntries = 200'000, kTaggedEvery = 12;
+  std::string bytes;
+  for (int i = 0; i < kEntries; ++i) {
+    int mask = i % kTaggedEvery == 0 ? CategoryBit(1 + i / kTaggedEvery % 7) : 128 << (i % 5);
+    bytes += std::to_string(mask) + " word" + std::to_string(i * 7919 % 100'000) + "\r\n";
+  }
+  return bytes;
+}
+
+// The seven passes of one chooser run, each a full read of the dictionary.
+void BM_FillFromDictionary(benchmark::State& state) {
+  NullConsole console;
+  MemoryDictionaryFiles files(LargeDictionary());
+  Lexicon lexicon;
+  LexiconSettings settings;
+  Text speechTopic;
+  InitLexicon(lexicon, settings, speechTopic, kChooserNameCapacity);
+  RandomSource random;
+  auto candidates = std::make_unique<CandidateList>();
+  for (auto _ : state) {
+    if (!FillFromDictionary(lexicon, *candidates, random, {files, console}).ok()) {
+      Fail("the dictionary did not read");
+    }
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * 7 * files.size()));
+}
+BENCHMARK(BM_FillFromDictionary)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vorbix
+
+BENCHMARK_MAIN();

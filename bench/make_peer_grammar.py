@@ -1,0 +1,165 @@
+#!/usr/bin/env python3
+"""Writes a PolyGen grammar with the same sentence shapes and word classes as our data files.
+
+The grammar is the peer's side of the throughput comparison: one production of S per template
+of the template file, seven more for the built-in statements, questions and exclamations, and
+one non-terminal per word category holding every word of the word file. Markers inside words
+become references to the matching class, so the peer has the same nesting work to do.
+
+Usage: make_peer_grammar.py WORD_FILE TEMPLATE_FILE > peer.grm
+"""
+
+import sys
+
+CATEGORIES = ["PREP", "PLACE", "NOUN", "PLURAL", "ADJECTIVE", "ADVERB", "NAME", "VERB", "PVERB",
+              "SNOUN", "EXCLAM", "TRANS"]
+
+# Non-terminal of each word category (the raw word lists).
+CLASS_OF = {"PREP": "Prep", "PLACE": "Place", "NOUN": "Noun", "PLURAL": "Plurals",
+            "ADJECTIVE": "Adj", "ADVERB": "Adverbs", "NAME": "Name", "VERB": "Verb",
+            "PVERB": "Pverb", "SNOUN": "Snoun", "EXCLAM": "Exclam", "TRANS": "Trans"}
+
+# Markers inside word entries and the phrase each one stands for.
+MARKERS = {"%": "Noun", "~": "Prep", "!": "Exclam", "@": "Plural", "#": "Verb", "$": "Adverb",
+           "^": "Adj", "&": "Name", "*": "Pverb", "+": "Snoun", "|": "Place", "?": "Trans",
+           "<": "Obj", "{": "Noun", "}": "Noun", ">": "Plural"}
+
+# Template keywords and the phrase each one stands for.
+KEYWORDS = {"NOUN": "Noun", "PLURAL": "Plural", "VERB": "Verb", "PLVERB": "Plverb",
+            "PVERB": "Pverb", "ADJ": "Adj", "ADVERB": "Adverb", "NAME": "Name", "PLACE": "Place",
+            "OBJ": "Obj", "PREP": "Prep", "PHRASE": "Phrase", "NESS": "Ness", "SNOUN": "Snoun",
+            "EXCLAM": "Exclam", "TRANS": "Trans"}
+
+VARIABLES = "@#$%&*"
+
+# Phrases built from the word classes, as the phrase builders build them.
+PHRASES = """
+Plural ::= [Adj] Plurals ;
+Adverb ::= Adverbs | Adverbs | Phrase ;
+Phrase ::= Prep the [Adj] Obj ;
+Obj ::= Place | Noun ;
+Plverb ::= Verb ^ "s" ;
+Ness ::= Adj ^ "ness" ;
+AdjRun ::= [Adj] [Adj] ;
+"""
+
+# The built-in statements and questions, and the exclamations.
+BUILT_IN = [
+    '"The" AdjRun Plural [Adverb] Verb [Adverb] ^ "."',
+    '"Why" do AdjRun Plural [Adverb] Verb [Adverb] ^ "?"',
+    '(Adverb | Trans) the AdjRun Plural [Adverb] Verb [Adverb] ^ "."',
+    '"Do" AdjRun Plural [Adverb] Verb a [Adj] Noun [Adverb] ^ "?"',
+    'a [Adj] Noun [Adverb] Plverb a [Adj] Noun [Adverb] ^ "."',
+    '"The" AdjRun Noun [Adverb] Plverb [Adverb] ^ "."',
+    '(Exclam | Adverb) ^ "!" [(Exclam | Adverb) ^ "!"]',
+]
+
+
+def quoted(text):
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def literal_atom(text):
+    """A literal run; one that starts with punctuation is glued to what stands before it."""
+    text = text.strip()
+    return ("^ " if text[0] in ".,!?:;" else "") + quoted(text)
+
+
+def dos_lines(path):
+    with open(path, "rb") as f:
+        data = f.read().split(b"\x1a")[0].decode("latin-1")
+    return data.replace("\r\n", "\n").replace("\r", "\n").split("\n")
+
+
+def read_word_file(path):
+    words = {c: [] for c in CATEGORIES}
+    current = None
+    for line in dos_lines(path):
+        line = line.strip(" \b")
+        if not line or line.startswith(";"):
+            continue
+        if line.startswith(":"):
+            name = line[1:].upper()
+            if name == "END":
+                break
+            current = name if name in words else current
+            continue
+        if current:
+            words[current].append(line[:21])
+    return words
+
+
+def entry_atoms(entry):
+    """A word entry as PolyGen atoms: literal runs quoted, markers as their phrase."""
+    atoms, literal = [], ""
+    for ch in entry:
+        if ch in MARKERS:
+            if literal.strip():
+                atoms.append(literal_atom(literal))
+            literal = ""
+            atoms.append(MARKERS[ch])
+        elif ch != "[":
+            literal += ch
+    if literal.strip():
+        atoms.append(literal_atom(literal))
+    return " ".join(atoms) if atoms else '""'
+
+
+def read_templates(path):
+    templates = []
+    for line in dos_lines(path):
+        line = line.strip(" \b")
+        if not line or line.startswith(";"):
+            continue
+        if line.upper() == ":END":
+            break
+        if line.startswith("-"):
+            templates.append({"variables": {}, "text": []})
+        elif templates and line.startswith(":") and len(line) > 2 and line[2] == "=":
+            keyword = line[3:].upper()
+            templates[-1]["variables"][line[1]] = KEYWORDS.get(keyword, "Noun")
+        elif templates and not line.startswith(":"):
+            templates[-1]["text"].append(line)
+    return [t for t in templates if t["text"]]
+
+
+def template_atoms(template):
+    atoms, literal = [], ""
+    text = " ".join(template["text"])
+    for i, ch in enumerate(text):
+        if ch in VARIABLES and ch in template["variables"]:
+            if literal.strip():
+                atoms.append(literal_atom(literal))
+            literal = ""
+            if i > 0 and text[i - 1] == "[":
+                atoms.append("a")
+            atoms.append(template["variables"][ch])
+        elif not (ch == "[" and i + 1 < len(text) and text[i + 1] in VARIABLES):
+            literal += ch
+    if literal.strip():
+        atoms.append(literal_atom(literal))
+    return " ".join(atoms)
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    words = read_word_file(sys.argv[1])
+    templates = read_templates(sys.argv[2])
+    out = sys.stdout
+    out.write("(* Written by bench/make_peer_grammar.py from the word file and the template file:\n")
+    out.write("   %d templates and %d built-in shapes; words per class: %s. *)\n\n" % (
+        len(templates), len(BUILT_IN),
+        ", ".join("%s %d" % (c, len(words[c])) for c in CATEGORIES)))
+    productions = [template_atoms(t) for t in templates] + BUILT_IN
+    out.write('I ::= "A peer grammar made from the Vorbix data files" ;\n\n')
+    out.write("S ::=\n    " + "\n  | ".join(productions) + "\n  ;\n")
+    out.write(PHRASES)
+    for category in CATEGORIES:
+        entries = words[category] or ["nothing"]
+        out.write("\n%s ::=\n    " % CLASS_OF[category])
+        out.write("\n  | ".join(entry_atoms(e) for e in entries) + "\n  ;\n")
+
+
+if __name__ == "__main__":
+    main()
