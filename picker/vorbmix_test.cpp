@@ -55,14 +55,7 @@ class VorbmixTest : public ::testing::Test {
     fs::remove(dir.File("vorbgen.tmp"));
   }
 
-  std::vector<std::string> Entries() const {
-    std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(dir.path())) {
-      names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  std::vector<std::string> Entries() const { return dir.Entries(); }
 
   TempDir dir;
   const std::string wordFile = WordFileBytes();

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <stdexcept>
 
 namespace vorbix {
@@ -17,8 +18,14 @@ void MakePipe(int fds[2]) {
 }
 
 [[noreturn]] void StartChild(const ProgramRequest& request, int in, int out, int err) {
+  // A group of its own, so that a time limit ends the programs it starts as well.
+  if (request.timeoutMs > 0) setpgid(0, 0);
   dup2(in, 0);
-  dup2(out, 1);
+  if (request.closeOutput) {
+    close(1);
+  } else {
+    dup2(out, 1);
+  }
   dup2(err, 2);
   if (!request.workingDirectory.empty() && chdir(request.workingDirectory.c_str()) != 0) _exit(126);
   std::vector<std::string> argStrings{request.program};
@@ -36,6 +43,16 @@ void MakePipe(int fds[2]) {
   _exit(127);
 }
 
+using Deadline = std::chrono::steady_clock::time_point;
+
+// Milliseconds to wait for output before the deadline; -1 (no limit) without one.
+int WaitBefore(const ProgramRequest& request, Deadline deadline) {
+  if (request.timeoutMs <= 0) return -1;
+  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+      deadline - std::chrono::steady_clock::now());
+  return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
 }  // namespace
 
 ProgramRun RunProgram(const ProgramRequest& request) {
@@ -43,9 +60,12 @@ ProgramRun RunProgram(const ProgramRequest& request) {
   MakePipe(in);
   MakePipe(out);
   MakePipe(err);
+  Deadline deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(request.timeoutMs);
   pid_t child = fork();
   if (child < 0) throw std::runtime_error("fork failed");
   if (child == 0) StartChild(request, in[0], out[1], err[1]);
+  if (request.timeoutMs > 0) setpgid(child, child);
   close(in[0]);
   close(out[1]);
   close(err[1]);
@@ -56,7 +76,13 @@ ProgramRun RunProgram(const ProgramRequest& request) {
   bool outOpen = true, errOpen = true, inOpen = !pending.empty();
   while (outOpen || errOpen) {
     pollfd fds[3] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}, {inOpen ? in[1] : -1, POLLOUT, 0}};
-    if (poll(fds, 3, -1) < 0 && errno != EINTR) break;
+    int wait = run.timedOut ? -1 : WaitBefore(request, deadline);
+    if (wait == 0) {
+      run.timedOut = true;
+      kill(-child, SIGKILL);
+      wait = -1;
+    }
+    if (poll(fds, 3, wait) < 0 && errno != EINTR) break;
     char buffer[65536];
     for (int i = 0; i < 2; ++i) {
       if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;

@@ -10,6 +10,7 @@ struct ProgramRun {
   std::string errors;  // standard error
   int exitCode = -1;   // -1 when ended by a signal
   int signal = 0;
+  bool timedOut = false;  // killed because it ran past the request's time limit
 };
 
 struct ProgramRequest {
@@ -19,6 +20,10 @@ struct ProgramRequest {
   std::string input;             // standard input (a closed pipe when empty)
   // Environment entries "NAME=value" added to a scrubbed environment (PATH only, no TERM).
   std::vector<std::string> environment;
+  // Above 0: the program and everything it started are killed (SIGKILL) once it has run
+  // this many milliseconds, so that a hang fails a test instead of blocking it.
+  int timeoutMs = 0;
+  bool closeOutput = false;  // started with standard output closed, as by ">&-"
 };
 
 // Runs a built program to its end and collects what it wrote.

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vorbix {
 
@@ -20,6 +21,8 @@ class TempDir {
   void Write(std::string_view name, std::string_view bytes) const;
   std::string Read(std::string_view name) const;
   bool Exists(std::string_view name) const;
+  // The names of the directory's entries in byte order.
+  std::vector<std::string> Entries() const;
 
  private:
   std::string path_;
