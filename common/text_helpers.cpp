@@ -37,7 +37,12 @@ Text TrimRight(std::string_view text) {
 }
 
 Text Trim(std::string_view text) {
-  return TrimLeft(TrimRight(text).view());
+  std::size_t start = 0, end = text.size();
+  while (end > 0 && IsTrimmed(text[end - 1])) --end;
+  // The right-trimmed text is cut to a text's capacity before its left end is trimmed.
+  if (end > Text::kCapacity) end = Text::kCapacity;
+  while (start < end && IsTrimmed(text[start])) ++start;
+  return Text(text.substr(start, end - start));
 }
 
 Text LeftPart(std::string_view text, int16_t n) {

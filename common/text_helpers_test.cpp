@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace vorbix {
 namespace {
 
@@ -27,6 +29,12 @@ TEST(TextHelpersTest, TrimRemovesBlanksAndBackspacesButNotTabs) {
     EXPECT_EQ(TrimRight(c.input).view(), c.right) << c.input;
     EXPECT_EQ(Trim(c.input).view(), c.both) << c.input;
   }
+}
+
+TEST(TextHelpersTest, TrimOfALongViewCutsBeforeTrimmingTheLeft) {
+  std::string longLine = std::string(10, ' ') + std::string(290, 'x') + "   ";
+  EXPECT_EQ(Trim(longLine).view(), std::string(245, 'x'));
+  EXPECT_EQ(Trim(longLine).view(), TrimLeft(TrimRight(longLine).view()).view());
 }
 
 TEST(TextHelpersTest, LeftAndRightParts) {

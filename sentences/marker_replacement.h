@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "common/short_string.h"
@@ -12,6 +13,19 @@ namespace vorbix {
 // not keep the passes going for ever.
 inline constexpr int kMaxReplacementPasses = 255;
 
+// The byte values of a set of markers, so that plain characters are passed over at once.
+class MarkerSet {
+ public:
+  explicit MarkerSet(std::string_view markers) {
+    for (char c : markers) bits_[Byte(c) / 64] |= uint64_t{1} << (Byte(c) % 64);
+  }
+  bool Has(char c) const { return (bits_[Byte(c) / 64] >> (Byte(c) % 64) & 1) != 0; }
+
+ private:
+  static unsigned Byte(char c) { return static_cast<unsigned char>(c); }
+  uint64_t bits_[4] = {};
+};
+
 // Replaces the marker characters of a text in passes. A pass scans the positions the text
 // had when it began; at each it notes whether a "[" stands just before, then tests the
 // character against the markers in their order, each test seeing what the previous one
@@ -20,10 +34,12 @@ inline constexpr int kMaxReplacementPasses = 255;
 // kMaxReplacementPasses. Every step keeps at most 255 characters.
 template <typename Replace>
 Text ReplaceMarkers(Text text, std::string_view markers, Replace&& replace) {
+  const MarkerSet markerSet(markers);
   for (int pass = 0; pass < kMaxReplacementPasses; ++pass) {
     bool replaced = false;
     const std::size_t passLength = text.size();
     for (std::size_t i = 0; i < passLength && i < text.size(); ++i) {
+      if (!markerSet.Has(text[i])) continue;  // no test below could match
       const bool bracket = i > 0 && text[i - 1] == '[';
       for (std::size_t k = 0; k < markers.size(); ++k) {
         if (i >= text.size() || text[i] != markers[k]) continue;
