@@ -1,5 +1,7 @@
 #include "common/text_reader.h"
 
+#include <cstring>
+
 #include "common/runtime_error.h"
 
 namespace vorbix {
@@ -21,19 +23,17 @@ bool TextReader::Fill() {
   }
   position_ = 0;
   length_ = static_cast<std::size_t>(n);
-  return true;
+  // Everything after the end-of-text mark is never read.
+  if (const void* mark = std::memchr(buffer_.get(), kEndOfText, length_)) {
+    length_ = static_cast<std::size_t>(static_cast<const char*>(mark) - buffer_.get());
+    ended_ = true;
+  }
+  return length_ > 0;
 }
 
 int TextReader::Peek() {
   if (position_ >= length_ && !Fill()) return kEnd;
-  char c = buffer_[position_];
-  if (c == kEndOfText) {
-    // Everything after the end-of-text mark is never read.
-    ended_ = true;
-    length_ = position_;
-    return kEnd;
-  }
-  return static_cast<unsigned char>(c);
+  return static_cast<unsigned char>(buffer_[position_]);
 }
 
 void TextReader::SkipLineEnd() {
@@ -48,9 +48,12 @@ void TextReader::SkipLineEnd() {
 
 Text TextReader::ReadLine() {
   Text line;
-  for (int c = Peek(); c != kEnd && c != '\r' && c != '\n'; c = Peek()) {
-    line.Append(static_cast<char>(c));
-    Skip();
+  for (std::string_view rest = Buffered(); !rest.empty(); rest = Buffered()) {
+    std::size_t end = 0;
+    while (end < rest.size() && rest[end] != '\r' && rest[end] != '\n') ++end;
+    line.Append(rest.substr(0, end));
+    Skip(end);
+    if (end < rest.size()) break;
   }
   SkipLineEnd();
   return line;

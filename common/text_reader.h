@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "common/file_system.h"
 #include "common/short_string.h"
@@ -18,17 +19,25 @@ class TextReader {
   // The next character without taking it, or kEnd.
   int Peek();
   void Skip() { ++position_; }
+  // The characters that are read but not yet taken, reading more when none are; empty at
+  // the end of the text. Valid until the next call; Skip(n) takes n of them.
+  std::string_view Buffered() {
+    if (position_ >= length_ && !Fill()) return std::string_view();
+    return std::string_view(buffer_.get() + position_, length_ - position_);
+  }
+  void Skip(std::size_t n) { position_ += n; }
   // True when no character is left before the end of the text.
   bool AtEnd() { return Peek() == kEnd; }
   // The rest of the current line, at most 255 characters of it; the remainder of a longer
   // line and the line end are skipped. At the end of the text it gives the empty text.
   Text ReadLine();
+  // Takes one line end (CR, CR LF or LF) if one is next.
+  void SkipLineEnd();
   // The runtime error number of a failed read, 0 when every read succeeded.
   int error() const { return error_; }
 
  private:
   bool Fill();
-  void SkipLineEnd();
 
   static constexpr std::size_t kBufferSize = 1 << 16;
   InputFile& file_;
