@@ -4,6 +4,7 @@
 
 #include "chooser/dictionary_reader.h"
 #include "common/runtime_error.h"
+#include "common/text_helpers.h"
 
 namespace vorbix {
 namespace {
@@ -22,7 +23,7 @@ Status GatherCandidates(uint16_t bit, CandidateList& candidates, uint16_t& count
   while (count < kMaxCandidates && reader.FindEntry()) {
     DictionaryEntry entry;
     if (int error = reader.ReadEntry(entry)) return RuntimeError(source.console, error);
-    if ((entry.mask & bit) != 0) candidates[count++] = entry.word;
+    if ((entry.mask & bit) != 0) candidates[count++] = Trim(entry.rest);
   }
   if (reader.error() != 0) return RuntimeError(source.console, reader.error());
   return Status::Ok();

@@ -11,7 +11,8 @@ constexpr char kEndOfText = 26;
 
 }  // namespace
 
-TextReader::TextReader(InputFile& file) : file_(file), buffer_(new char[kBufferSize]) {}
+TextReader::TextReader(InputFile& file)
+    : file_(file), buffer_(new char[kBufferSize + kReadAhead]()) {}
 
 bool TextReader::Fill() {
   if (ended_) return false;

@@ -19,6 +19,10 @@ class TextReader {
   // The next character without taking it, or kEnd.
   int Peek();
   void Skip() { ++position_; }
+  // Bytes that may be read after the end of Buffered(), so a scan may look at several
+  // characters at once; what they hold has no meaning.
+  static constexpr std::size_t kReadAhead = 32;
+
   // The characters that are read but not yet taken, reading more when none are; empty at
   // the end of the text. Valid until the next call; Skip(n) takes n of them.
   std::string_view Buffered() {

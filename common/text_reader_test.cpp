@@ -5,26 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "common/testing/string_file.h"
+
 namespace vorbix {
 namespace {
-
-// Hands out its bytes a few at a time, so lines cross buffer refills.
-class StringFile final : public InputFile {
- public:
-  explicit StringFile(std::string bytes, std::size_t chunk = 3)
-      : bytes_(std::move(bytes)), chunk_(chunk) {}
-  long Read(char* buffer, std::size_t size) override {
-    std::size_t n = std::min({size, chunk_, bytes_.size() - position_});
-    bytes_.copy(buffer, n, position_);
-    position_ += n;
-    return static_cast<long>(n);
-  }
-
- private:
-  std::string bytes_;
-  std::size_t chunk_;
-  std::size_t position_ = 0;
-};
 
 // Reads lines the way the loaders do: one line, then stop at the end of the text.
 std::vector<std::string> Lines(const std::string& bytes) {
