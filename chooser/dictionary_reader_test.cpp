@@ -19,13 +19,11 @@ std::vector<std::string> EntriesOf(const std::string& bytes, std::size_t chunk) 
   StringFile file(bytes, chunk);
   DictionaryReader reader(file);
   std::vector<std::string> entries;
-  while (reader.FindEntry()) {
-    DictionaryEntry entry;
-    if (int error = reader.ReadEntry(entry)) {
-      entries.push_back("error " + std::to_string(error));
-      break;
-    }
-    entries.push_back(std::to_string(entry.mask) + "|" + std::string(entry.rest));
+  if (int error = reader.ReadEntries([&entries](uint16_t mask, std::string_view rest) {
+        entries.push_back(std::to_string(mask) + "|" + std::string(rest));
+        return true;
+      })) {
+    entries.push_back("error " + std::to_string(error));
   }
   return entries;
 }

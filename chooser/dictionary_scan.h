@@ -18,6 +18,14 @@ namespace vorbix {
 
 inline constexpr std::size_t kScanWindow = 32;
 
+// Codes 0 to 32 separate entries and end numbers; CR and LF end lines.
+inline bool IsSeparator(char c) {
+  return static_cast<unsigned char>(c) <= ' ';
+}
+inline bool IsLineEnd(char c) {
+  return c == '\r' || c == '\n';
+}
+
 // Where the separators (codes 0 to 32, line ends included) and the line ends (CR, LF) lie
 // among the kScanWindow characters at a position: bit i stands for character i.
 struct CharacterClasses {
@@ -81,6 +89,45 @@ inline bool ReadPlainDecimal(std::string_view number, uint64_t word, uint32_t& v
   digits = (digits & 0x00FF00FF00FF00FFu) * 6553601 >> 16;
   value = static_cast<uint32_t>((digits & 0x0000FFFF0000FFFFu) * 42949672960001u >> 32);
   return true;
+}
+
+// The mask of any number text, the low 16 bits of its value; false when it is no number.
+bool ReadAnyMask(std::string_view number, uint16_t& mask);
+
+// The same, with plain decimals, nearly every mask, read at once. `readAhead` as for
+// FirstEightOf. "5word" is no number: the number is the whole run of characters above the
+// blank.
+inline bool ReadMask(std::string_view number, bool readAhead, uint16_t& mask) {
+  uint32_t value = 0;
+  if (!ReadPlainDecimal(number, FirstEightOf(number, readAhead), value)) {
+    return ReadAnyMask(number, mask);
+  }
+  mask = static_cast<uint16_t>(value);
+  return true;
+}
+
+// Where the number of the entry at the start of the text ends, and where its line ends;
+// false unless both lie in the text with at least one character after the line end. The
+// text is followed by kScanWindow readable bytes.
+inline bool LocateEntry(std::string_view text, std::size_t& numberEnd, std::size_t& lineEnd) {
+  CharacterClasses classes = ClassifyWindow(text.data());
+  uint32_t inText = text.size() >= kScanWindow ? ~0u : (1u << text.size()) - 1;
+  uint32_t separators = classes.separators & inText;
+  uint32_t lineEnds = classes.lineEnds & inText;
+  if (separators != 0) {
+    numberEnd = static_cast<std::size_t>(std::countr_zero(separators));
+    lineEnds &= ~0u << numberEnd;
+  }
+  if (separators == 0 || lineEnds == 0) {
+    // A long entry: the same search, a character at a time.
+    numberEnd = 0;
+    while (numberEnd < text.size() && !IsSeparator(text[numberEnd])) ++numberEnd;
+    lineEnd = numberEnd;
+    while (lineEnd < text.size() && !IsLineEnd(text[lineEnd])) ++lineEnd;
+  } else {
+    lineEnd = static_cast<std::size_t>(std::countr_zero(lineEnds));
+  }
+  return lineEnd + 1 < text.size();
 }
 
 }  // namespace vorbix

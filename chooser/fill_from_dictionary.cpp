@@ -20,12 +20,11 @@ Status GatherCandidates(uint16_t bit, CandidateList& candidates, uint16_t& count
   if (!opened.file) return RuntimeError(source.console, opened.error);
   DictionaryReader reader(*opened.file);
   count = 0;
-  while (count < kMaxCandidates && reader.FindEntry()) {
-    DictionaryEntry entry;
-    if (int error = reader.ReadEntry(entry)) return RuntimeError(source.console, error);
-    if ((entry.mask & bit) != 0) candidates[count++] = Trim(entry.rest);
-  }
-  if (reader.error() != 0) return RuntimeError(source.console, reader.error());
+  int error = reader.ReadEntries([&](uint16_t mask, std::string_view rest) {
+    if ((mask & bit) != 0) candidates[count++] = Trim(rest);
+    return count < kMaxCandidates;
+  });
+  if (error != 0) return RuntimeError(source.console, error);
   return Status::Ok();
 }
 
