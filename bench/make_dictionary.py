@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
-"""Writes a large dictionary for timing the chooser.
+"""Writes a large dictionary for timing the chooser, in one of two mixes.
 
-The words cycle through a given dictionary (the shipped one); the masks are chosen so that
-every category bit is carried by fewer entries than one pass keeps, spread over the whole
-file. Every pass therefore reads the file to its end, which is the chooser's slowest case:
-seven full reads. The other entries carry only bits that no pass tests.
+full-reads: the words cycle through the source dictionary, and every category bit is
+carried by fewer entries than one pass keeps, spread over the whole file; the other entries
+carry only bits that no pass tests. Every pass therefore reads the file to its end, seven
+full reads: the chooser's slowest case.
 
-Usage: make_dictionary.py SOURCE_DICTIONARY ENTRIES > Vorbgen.Dct
+source-mix: the source's entries, masks and words, repeated until the count is reached.
+Like any large real dictionary, each pass reaches its cap of candidates early and reads no
+further.
+
+Usage: make_dictionary.py SOURCE_DICTIONARY ENTRIES full-reads|source-mix > Vorbgen.Dct
 """
 
 import sys
@@ -16,32 +20,40 @@ PER_CATEGORY = 2500  # below the 2970 candidates at which a pass stops reading
 UNTESTED_MASKS = [128, 256, 384, 1024, 4096]
 
 
-def source_words(path):
+def source_entries(path):
     with open(path, "rb") as f:
         for line in f.read().decode("latin-1").replace("\r", "").split("\n"):
             parts = line.split(" ", 1)
             if len(parts) == 2 and parts[1].strip():
-                yield parts[1].strip()
+                yield parts[0], parts[1].strip()
 
 
-def main():
-    if len(sys.argv) != 3:
-        sys.exit(__doc__)
-    words = list(source_words(sys.argv[1]))
-    entries = int(sys.argv[2])
-    tagged = min(PER_CATEGORY * len(CATEGORY_BITS), entries)
-    step = entries / tagged if tagged else 0
+def full_reads(entries, count):
+    tagged = min(PER_CATEGORY * len(CATEGORY_BITS), count)
+    step = count / tagged if tagged else 0
     next_tagged, bit_index = 0.0, 0
-    out = []
-    for i in range(entries):
+    for i in range(count):
         if tagged and i >= next_tagged and bit_index < tagged:
             mask = CATEGORY_BITS[bit_index % len(CATEGORY_BITS)]
             bit_index += 1
             next_tagged += step
         else:
             mask = UNTESTED_MASKS[i % len(UNTESTED_MASKS)]
-        out.append("%d %s\r\n" % (mask, words[i % len(words)]))
-    sys.stdout.buffer.write("".join(out).encode("latin-1"))
+        yield "%d %s\r\n" % (mask, entries[i % len(entries)][1])
+
+
+def source_mix(entries, count):
+    for i in range(count):
+        yield "%s %s\r\n" % entries[i % len(entries)]
+
+
+def main():
+    if len(sys.argv) != 4 or sys.argv[3] not in ("full-reads", "source-mix"):
+        sys.exit(__doc__)
+    entries = list(source_entries(sys.argv[1]))
+    mix = full_reads if sys.argv[3] == "full-reads" else source_mix
+    text = "".join(mix(entries, int(sys.argv[2])))
+    sys.stdout.buffer.write(text.encode("latin-1"))
 
 
 if __name__ == "__main__":
