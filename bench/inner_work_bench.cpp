@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "chooser/fill_from_dictionary.h"
 #include "common/clock.h"
@@ -46,6 +47,15 @@ class NullConsole final : public Console {
   std::size_t written = 0;
 };
 
+template <typename ClockType>
+ClockType MakeClock() {
+  if constexpr (std::is_same_v<ClockType, ScriptedClock>) {
+    return ScriptedClock(4242);
+  } else {
+    return ClockType();
+  }
+}
+
 [[noreturn]] void Fail(const char* what) {
   std::fprintf(stderr, "inner_work_bench: %s\n", what);
   std::exit(1);
@@ -81,25 +91,18 @@ struct GeneratorBench {
                             .minimumForm = settings.minimumForm};
 };
 
-void BM_ShuffleSeed_ScriptedClock(benchmark::State& state) {
-  ScriptedClock clock(4242);
+// The shuffle with the test clock, and with the real one, whose readings it makes.
+template <typename ClockType>
+void BM_ShuffleSeed(benchmark::State& state) {
+  ClockType clock = MakeClock<ClockType>();
   auto world = std::make_unique<GeneratorBench>(clock);
   for (auto _ : state) {
     ShuffleSeed(world->draws);
     benchmark::DoNotOptimize(world->random.seed);
   }
 }
-BENCHMARK(BM_ShuffleSeed_ScriptedClock);
-
-void BM_ShuffleSeed_SystemClock(benchmark::State& state) {
-  SystemClock clock;
-  auto world = std::make_unique<GeneratorBench>(clock);
-  for (auto _ : state) {
-    ShuffleSeed(world->draws);
-    benchmark::DoNotOptimize(world->random.seed);
-  }
-}
-BENCHMARK(BM_ShuffleSeed_SystemClock);
+BENCHMARK(BM_ShuffleSeed<ScriptedClock>);
+BENCHMARK(BM_ShuffleSeed<SystemClock>);
 
 void BM_SystemClockReading(benchmark::State& state) {
   SystemClock clock;
