@@ -1,6 +1,9 @@
+#include <fcntl.h>
 #include <limits.h>
 #include <stdlib.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "common/platform.h"
 #include "common/posix_console.h"
@@ -17,7 +20,26 @@ std::string OwnProgramPath(const char* argv0) {
   return argv0 != nullptr ? argv0 : "";
 }
 
+namespace {
+
+// A closed standard channel would be taken by the next file the program opens, so that
+// output meant for standard output could land in it. Each closed one gets /dev/null opened
+// for reading in its place: reads see the end of input and writes fail as they would have.
+void KeepStandardChannelsTaken() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    int opened = open("/dev/null", O_RDONLY);
+    if (opened >= 0 && opened != fd) {
+      dup2(opened, fd);
+      close(opened);
+    }
+  }
+}
+
+}  // namespace
+
 SystemPlatform::SystemPlatform(int argc, char** argv) {
+  KeepStandardChannelsTaken();
 #ifdef VORBIX_SCRIPTED
   clock_ = std::make_unique<ScriptedClock>(ScriptedClockStart(getenv("VORBIX_CLOCK")));
   unpredictable_ = std::make_unique<ScriptedUnpredictableByte>();
