@@ -55,36 +55,68 @@ const char* ProgramName() {
   _exit(1);
 }
 
-// A signal that ends the program during a key read must leave the terminal as it found it.
-// A signal handler reaches only static storage, so the mode to put back lives here, set
-// while a read is in progress.
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// A signal that ends or stops the program during a key read must leave the terminal as it
+// found it. A signal handler reaches only static storage, so the modes live here, set while
+// a read is in progress.
 volatile sig_atomic_t interruptRestoreArmed = 0;
 int interruptRestoreFd = -1;
 termios interruptRestoreMode;
+termios interruptKeyMode;
+
+void SetDisposition(int signal, void (*handler)(int)) {
+  struct sigaction action = {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  sigaction(signal, &action, nullptr);
+}
 
 void RestoreTerminalAndEnd(int signal) {
   if (interruptRestoreArmed) tcsetattr(interruptRestoreFd, TCSANOW, &interruptRestoreMode);
-  struct sigaction fallback = {};
-  fallback.sa_handler = SIG_DFL;
-  sigaction(signal, &fallback, nullptr);
+  SetDisposition(signal, SIG_DFL);
   raise(signal);
 }
 
+// Ctrl-Z: the shell gets its terminal back as it was, and the key read goes on in its own
+// mode once the program is continued.
+void RestoreTerminalAndStop(int signal) {
+  int savedErrno = errno;
+  if (interruptRestoreArmed) tcsetattr(interruptRestoreFd, TCSANOW, &interruptRestoreMode);
+  SetDisposition(signal, SIG_DFL);
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, signal);
+  sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+  raise(signal);  // the program stops here until it is continued
+  SetDisposition(signal, RestoreTerminalAndStop);
+  if (interruptRestoreArmed) tcsetattr(interruptRestoreFd, TCSANOW, &interruptKeyMode);
+  errno = savedErrno;
+}
+
+struct HandledSignal {
+  int signal;
+  void (*handler)(int);
+};
+constexpr HandledSignal kHandledSignals[] = {{SIGINT, RestoreTerminalAndEnd},
+                                             {SIGTERM, RestoreTerminalAndEnd},
+                                             {SIGHUP, RestoreTerminalAndEnd},
+                                             {SIGQUIT, RestoreTerminalAndEnd},
+                                             {SIGTSTP, RestoreTerminalAndStop}};
+
 // Puts the terminal into one-key reads without echo for its lifetime; signals keep working,
-// and one that ends the program restores the terminal first.
+// and one that ends or stops the program restores the terminal first.
 class KeyReadMode {
  public:
   explicit KeyReadMode(int fd) : fd_(fd) {
     if (tcgetattr(fd, &saved_) != 0) return;
-    InstallHandlers();
-    interruptRestoreFd = fd;
-    interruptRestoreMode = saved_;
-    interruptRestoreArmed = 1;
     termios raw = saved_;
     raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
+    interruptRestoreFd = fd;
+    interruptRestoreMode = saved_;
+    interruptKeyMode = raw;
+    interruptRestoreArmed = 1;
+    InstallHandlers();
     active_ = tcsetattr(fd, TCSANOW, &raw) == 0;
   }
   ~KeyReadMode() {
@@ -96,24 +128,21 @@ class KeyReadMode {
   KeyReadMode& operator=(const KeyReadMode&) = delete;
 
  private:
-  static constexpr std::size_t kSignalCount = sizeof kEndingSignals / sizeof kEndingSignals[0];
+  static constexpr std::size_t kSignalCount = sizeof kHandledSignals / sizeof kHandledSignals[0];
 
   void InstallHandlers() {
     for (std::size_t i = 0; i < kSignalCount; ++i) {
-      sigaction(kEndingSignals[i], nullptr, &previous_[i]);
+      sigaction(kHandledSignals[i].signal, nullptr, &previous_[i]);
       // A signal the program was started to ignore stays ignored.
       if (previous_[i].sa_handler == SIG_IGN) continue;
-      struct sigaction restore = {};
-      restore.sa_handler = RestoreTerminalAndEnd;
-      sigemptyset(&restore.sa_mask);
-      sigaction(kEndingSignals[i], &restore, nullptr);
+      SetDisposition(kHandledSignals[i].signal, kHandledSignals[i].handler);
     }
     installed_ = true;
   }
   void RestoreHandlers() {
     if (!installed_) return;
     for (std::size_t i = 0; i < kSignalCount; ++i) {
-      sigaction(kEndingSignals[i], &previous_[i], nullptr);
+      sigaction(kHandledSignals[i].signal, &previous_[i], nullptr);
     }
   }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The pause prompt on a real terminal: run the console probe in a detached tmux pane, type at
 # it, and read the screen back. Shows that the prompt is erased after a key, that an arrow
-# key is one key, and that Ctrl-C at the prompt leaves the terminal with echo on.
+# key is one key, that Ctrl-C at the prompt leaves the terminal with echo on, and that
+# Ctrl-Z gives the terminal back in line mode until the program is continued.
 # Usage: terminal_check.sh PATH_TO_CONSOLE_PROBE. Exits 77 (skipped) without tmux.
 set -u
 probe=$1
@@ -64,6 +65,33 @@ wait_for 'shell done' || fail "the probe did not end on Ctrl-C"
 grep -q 'interrupted' <(screen) || fail "the probe was not interrupted"
 grep -Eq '(^| )echo( |$)' "$work/stty.txt" || fail "echo is off after Ctrl-C: $(grep -o -- '-*echo ' "$work/stty.txt" | head -1)"
 grep -Eq '(^| )icanon( |$)' "$work/stty.txt" || fail "line input is off after Ctrl-C"
+
+# Ctrl-Z at the prompt, under a shell with job control: while the probe is stopped the
+# terminal is back in line mode with echo, and once continued the probe reads keys again.
+cat >"$work/stop.sh" <<SCRIPT
+set -m
+"$probe" 3
+stty -a >"$work/stopped.txt"
+echo "probe stopped"
+fg >/dev/null
+stty -a >"$work/stty.txt"
+echo "shell done"
+sleep 600
+SCRIPT
+rm -f "$work/stty.txt"
+tmx kill-session -t check >/dev/null 2>&1
+tmx new-session -d -s check -x 80 -y 24 "TERM=xterm bash $work/stop.sh"
+wait_for 'Pause- Space=Continue' || fail "no pause prompt"
+tmx send-keys -t check C-z
+wait_for 'probe stopped' || fail "the probe did not stop on Ctrl-Z"
+grep -Eq '(^| )echo( |$)' "$work/stopped.txt" || fail "echo is off while the probe is stopped"
+grep -Eq '(^| )icanon( |$)' "$work/stopped.txt" || fail "line input is off while the probe is stopped"
+sleep 0.3
+tmx send-keys -t check x
+wait_for '^key 120$' || fail "no key read after continuing"
+tmx send-keys -t check y z
+wait_for 'shell done' || fail "the probe did not end after continuing"
+grep -Eq '(^| )echo( |$)' "$work/stty.txt" || fail "echo is off after the continued probe"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failed"
