@@ -61,10 +61,12 @@ Status Run(ChooserWorld& world, Platform& platform) {
 }  // namespace
 
 int RunChooser(Platform& platform) {
-  auto world = std::make_unique<ChooserWorld>();
-  Status status = Run(*world, platform);
-  platform.console.Flush();
-  return status.exitCode();
+  return ExitCodeOf(platform.console, [&platform] {
+    auto world = std::make_unique<ChooserWorld>();
+    Status status = Run(*world, platform);
+    platform.console.Flush();
+    return status.exitCode();
+  });
 }
 
 }  // namespace vorbix

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <new>
+
 #include "common/console.h"
 #include "common/status.h"
 
@@ -14,5 +16,16 @@ constexpr int kErrorOutOfMemory = 203;
 
 // Writes "Runtime error NNN." and ends the run with NNN as exit code.
 Status RuntimeError(Console& console, int errorNumber);
+
+// The exit code of a program's whole run; memory that cannot be had anywhere in it ends the
+// run with "Runtime error 203." after what was written so far.
+template <typename Run>
+int ExitCodeOf(Console& console, Run&& run) {
+  try {
+    return run();
+  } catch (const std::bad_alloc&) {
+    return RuntimeError(console, kErrorOutOfMemory).exitCode();
+  }
+}
 
 }  // namespace vorbix

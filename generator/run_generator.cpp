@@ -1,5 +1,6 @@
 #include "generator/run_generator.h"
 
+#include "common/runtime_error.h"
 #include "generator/command_line.h"
 #include "generator/generator_world.h"
 #include "generator/run_loop.h"
@@ -9,11 +10,8 @@
 namespace vorbix {
 namespace {
 
-constexpr uint8_t kBannerAttribute = 0x1F;   // bright white on blue
-constexpr uint8_t kClosingAttribute = 0x1E;  // yellow on blue
-
 void ShowClosingBanner(GeneratorWorld& world) {
-  world.platform.console.WriteAt(0, 0, kBannerLine, kClosingAttribute);
+  world.platform.console.WriteAt(0, 0, kBannerLine, kYellowOnBlue);
 }
 
 // Every setting but those that started with the word tables takes its default.
@@ -35,8 +33,7 @@ Status Run(GeneratorWorld& world) {
   Platform& platform = world.platform;
   GeneratorSettings& settings = world.settings;
   InitLexicon(world.lexicon, settings, world.draws.speechTopic, kGeneratorNameCapacity);
-  world.screen.layout.spinnerChar = '\\';
-  platform.console.WriteAt(0, 0, kBannerLine, kBannerAttribute);
+  platform.console.WriteAt(0, 0, kBannerLine, kBrightWhiteOnBlue);
   SetOtherDefaults(settings);
   world.screen.layout = LayoutState{};
   SeedAtStart(world.draws);
@@ -67,11 +64,13 @@ GeneratorWorld::GeneratorWorld(Platform& platform)
 }
 
 int RunGenerator(Platform& platform) {
-  // The word tables and the template store are large: keep them off the stack.
-  auto world = std::make_unique<GeneratorWorld>(platform);
-  Status status = Run(*world);
-  platform.console.Flush();
-  return status.exitCode();
+  return ExitCodeOf(platform.console, [&platform] {
+    // The word tables and the template store are large: keep them off the stack.
+    auto world = std::make_unique<GeneratorWorld>(platform);
+    Status status = Run(*world);
+    platform.console.Flush();
+    return status.exitCode();
+  });
 }
 
 }  // namespace vorbix

@@ -15,7 +15,6 @@ namespace {
 constexpr std::string_view kStreamHeader = "Vorbix: (v4.31)";
 constexpr std::string_view kQuoteHeader = "Your Blurbit: (v4.31)";
 constexpr std::string_view kRepeatPrompt = "\"Q\"=exit, any other key to continue...";
-constexpr uint8_t kBannerAttribute = 0x1F;
 constexpr uint8_t kPromptColour = 7;
 // Sentence steps in a row that may hand no text to the layout before a stream gives up:
 // such a stream would never make the line breaks that end it.
@@ -73,7 +72,7 @@ Status RunRepeatLoop(GeneratorWorld& world) {
     VORBIX_RETURN_IF_ENDED(WriteQuote(world));
     SetColour(screen, kPromptColour);
     WriteText(screen, kRepeatPrompt);
-    world.platform.console.WriteAt(0, 0, screen.bannerLine, kBannerAttribute);
+    world.platform.console.WriteAt(0, 0, screen.bannerLine, kBrightWhiteOnBlue);
     char key = world.platform.console.ReadKey();
     NewLine(screen);
     MixClockIntoSeed(world.draws);

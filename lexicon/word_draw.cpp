@@ -21,14 +21,14 @@ bool SpendBudget(DrawContext& draws) {
 }
 
 Text DrawAndStir(DrawContext& draws, int16_t category) {
-  Text result = DrawWord(draws, category, static_cast<int16_t>(draws.lexicon.count(category)));
+  Text result = DrawFromTable(draws, category);
   ShuffleSeed(draws);
   return result;
 }
 
 // The draw, then one time in five the result is kept as the saved phrase.
 Text DrawAndMaybeSave(DrawContext& draws, int16_t category) {
-  Text result = DrawWord(draws, category, static_cast<int16_t>(draws.lexicon.count(category)));
+  Text result = DrawFromTable(draws, category);
   if (draws.Random(5) == 0) draws.savedPhrase = result;
   ShuffleSeed(draws);
   return result;
@@ -64,6 +64,12 @@ Text DrawWord(DrawContext& draws, int16_t category, int16_t count) {
   }
 }
 
+Text DrawFromTable(DrawContext& draws, int16_t category) {
+  int16_t count =
+      IsTableCategory(category) ? static_cast<int16_t>(draws.lexicon.count(category)) : 0;
+  return DrawWord(draws, category, count);
+}
+
 Text DrawPrep(DrawContext& draws) {
   return DrawAndStir(draws, PREP);
 }
@@ -91,16 +97,15 @@ Text DrawExclam(DrawContext& draws) {
 
 Text DrawNoun(DrawContext& draws) {
   const LexiconSettings& settings = draws.settings;
-  int16_t nouns = static_cast<int16_t>(draws.lexicon.count(NOUN));
   Text result;
   if (settings.speechMode && draws.Random(settings.coherency) == 0 && !draws.speechTopic.empty()) {
     result = draws.speechTopic;
   } else {
-    result = DrawWord(draws, NOUN, nouns);
+    result = DrawFromTable(draws, NOUN);
   }
   if (settings.speechMode &&
       (draws.Random(settings.topicChange) == 1 || draws.speechTopic.empty())) {
-    draws.speechTopic = DrawWord(draws, NOUN, nouns);
+    draws.speechTopic = DrawFromTable(draws, NOUN);
     while (draws.Random(2) != 0) {
       draws.speechTopic = DrawAdjective(draws) + " " + draws.speechTopic;
     }

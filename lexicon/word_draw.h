@@ -13,6 +13,9 @@ namespace vorbix {
 // text for an empty table, and once the draw budget of the outermost call is spent.
 Text DrawWord(DrawContext& draws, int16_t category, int16_t count);
 
+// DrawWord over the whole table of the category (count 0 outside 1 to 12).
+Text DrawFromTable(DrawContext& draws, int16_t category);
+
 // One category each, then ShuffleSeed.
 Text DrawPrep(DrawContext& draws);
 Text DrawPlace(DrawContext& draws);

@@ -4,8 +4,8 @@
 
 namespace vorbix {
 
-inline constexpr uint8_t kSpinnerAttribute = 0x1E;
-inline constexpr uint8_t kPauseAttribute = 0x1F;
+inline constexpr uint8_t kSpinnerAttribute = kYellowOnBlue;
+inline constexpr uint8_t kPauseAttribute = kBrightWhiteOnBlue;
 
 // After a line break of text layout: at every eighth lineCount turns the spinner and shows
 // it after the banner on the status line; at every pauseLines-th shows the pause prompt,

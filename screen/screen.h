@@ -11,6 +11,10 @@ namespace vorbix {
 
 enum class AnsiType : uint8_t { Normal, Wwiv };
 
+// The two colours of the status line, as text-mode attribute bytes.
+inline constexpr uint8_t kBrightWhiteOnBlue = 0x1F;
+inline constexpr uint8_t kYellowOnBlue = 0x1E;
+
 // The settings that text layout and colour read.
 struct ScreenSettings {
   bool streamMode = false;

@@ -12,10 +12,6 @@ namespace {
 // Every piece below is drawn into its own variable first: the operands of one expression
 // are evaluated in no fixed order, and the order of draws is what makes a run repeat.
 
-Text DrawWholeTable(DrawContext& draws, int16_t category) {
-  return DrawWord(draws, category, static_cast<int16_t>(draws.lexicon.count(category)));
-}
-
 Text PluralBase(DrawContext& draws) {
   const LexiconSettings& settings = draws.settings;
   if (settings.speechMode && draws.Random(settings.coherency) == 0 && !draws.speechTopic.empty()) {
@@ -41,7 +37,7 @@ Text AdverbFromAdjective(DrawContext& draws) {
 Text AdverbOrPhrase(DrawContext& draws) {
   uint16_t adverbs = draws.lexicon.count(ADVERB);
   int k = draws.Random(adverbs) + 3;
-  if (adverbs >= k) return DrawWholeTable(draws, ADVERB);
+  if (adverbs >= k) return DrawFromTable(draws, ADVERB);
   if (draws.Random(2) == 0) {
     Text adjective = DrawAdjective(draws);
     Text noun = DrawNoun(draws);
@@ -56,7 +52,7 @@ Text AdverbOrPhrase(DrawContext& draws) {
 Text DrawPlural(DrawContext& draws) {
   int k = draws.Random(3);
   if (k == 0 && draws.Random(3) == 0) k = 2;
-  Text result = k == 2 ? Pluralize(PluralBase(draws).view()) : DrawWholeTable(draws, PLURAL);
+  Text result = k == 2 ? Pluralize(PluralBase(draws).view()) : DrawFromTable(draws, PLURAL);
   ShuffleSeed(draws);
   return result;
 }
@@ -117,7 +113,7 @@ Text DrawIngVerb(DrawContext& draws) {
     Text verb = DrawVerb(draws);
     result = IngForm(draws, verb.view());
   } else {
-    result = DrawWholeTable(draws, PVERB);
+    result = DrawFromTable(draws, PVERB);
   }
   ShuffleSeed(draws);
   return result;

@@ -13,9 +13,7 @@ constexpr std::string_view kEndLine = ":END";
 
 // Category 0 names no table: its draw is an expanded interjection. TRANS is never drawn.
 Text DrawDefaultValue(DrawContext& draws) {
-  int16_t category = static_cast<int16_t>(draws.Random(12));
-  int16_t count = category == NO_CATEGORY ? 0 : static_cast<int16_t>(draws.lexicon.count(category));
-  return DrawWord(draws, category, count);
+  return DrawFromTable(draws, static_cast<int16_t>(draws.Random(12)));
 }
 
 // The variable that a ":X=" prefix names, or -1.
