@@ -9,8 +9,6 @@
 namespace vorbix {
 namespace {
 
-constexpr std::string_view kEndLine = ":END";
-
 // Category 0 names no table: its draw is an expanded interjection. TRANS is never drawn.
 Text DrawDefaultValue(DrawContext& draws) {
   return DrawFromTable(draws, static_cast<int16_t>(draws.Random(12)));

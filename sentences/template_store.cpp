@@ -12,7 +12,6 @@
 namespace vorbix {
 namespace {
 
-constexpr std::string_view kEndLine = ":END";
 constexpr std::string_view kForcingPrefix = ":DO-";
 // Room kept at the end of the block for the closing entry.
 constexpr std::size_t kClosingEntrySize = 1 + kEndLine.size();

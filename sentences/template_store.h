@@ -12,6 +12,9 @@
 
 namespace vorbix {
 
+// The line that ends a template file, and the entry that closes every store.
+inline constexpr std::string_view kEndLine = ":END";
+
 inline constexpr std::string_view kTemplateFileName = "vorbgen.sen";
 inline constexpr std::size_t kStoreSize = 65535;
 inline constexpr int16_t kMaxTemplates = 1000;
