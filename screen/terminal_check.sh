@@ -14,6 +14,13 @@ tmx() { tmux -S "$socket" -f /dev/null "$@"; }
 cleanup() { tmx kill-server >/dev/null 2>&1; rm -rf "$work"; }
 trap cleanup EXIT
 
+# A session that lives as long as the check keeps the server up: killing the last session ends
+# the server, and a session started at that moment can meet the server on its way out.
+if ! tmx new-session -d -s keep "sleep 3600" 2>"$work/tmux.err"; then
+  echo "tmux cannot start a terminal here ($(cat "$work/tmux.err")): skipped"
+  exit 77
+fi
+
 failures=0
 fail() { echo "FAIL: $*"; echo "--- screen:"; screen; echo "---"; failures=$((failures + 1)); }
 screen() { tmx capture-pane -p -t check; }
@@ -36,11 +43,13 @@ echo "shell done"
 sleep 600
 SCRIPT
 
-start() {
+# Runs the command in a fresh 80x24 session named check.
+open_pane() {
   tmx kill-session -t check >/dev/null 2>&1
-  tmx new-session -d -s check -x 80 -y 24 "TERM=xterm sh $work/run.sh $1"
+  tmx new-session -d -s check -x 80 -y 24 "TERM=xterm $1" || fail "tmux did not start: $1"
   wait_for 'Pause- Space=Continue' || fail "no pause prompt"
 }
+start() { open_pane "sh $work/run.sh $1"; }
 
 # Keys: an arrow key, a letter, a lone escape.
 start 3
@@ -79,9 +88,7 @@ echo "shell done"
 sleep 600
 SCRIPT
 rm -f "$work/stty.txt"
-tmx kill-session -t check >/dev/null 2>&1
-tmx new-session -d -s check -x 80 -y 24 "TERM=xterm bash $work/stop.sh"
-wait_for 'Pause- Space=Continue' || fail "no pause prompt"
+open_pane "bash $work/stop.sh"
 tmx send-keys -t check C-z
 wait_for 'probe stopped' || fail "the probe did not stop on Ctrl-Z"
 grep -Eq '(^| )echo( |$)' "$work/stopped.txt" || fail "echo is off while the probe is stopped"
