@@ -16,7 +16,8 @@ trap cleanup EXIT
 
 # A session that lives as long as the check keeps the server up: killing the last session ends
 # the server, and a session started at that moment can meet the server on its way out.
-if ! tmx new-session -d -s keep "sleep 3600" 2>"$work/tmux.err"; then
+keep_server() { tmx has-session -t keep 2>/dev/null || tmx new-session -d -s keep "sleep 3600"; }
+if ! keep_server 2>"$work/tmux.err"; then
   echo "tmux cannot start a terminal here ($(cat "$work/tmux.err")): skipped"
   exit 77
 fi
@@ -44,9 +45,16 @@ sleep 600
 SCRIPT
 
 # Runs the command in a fresh 80x24 session named check.
+# A start that tmux refuses is tried again: a busy machine can make the server slow to answer.
 open_pane() {
   tmx kill-session -t check >/dev/null 2>&1
-  tmx new-session -d -s check -x 80 -y 24 "TERM=xterm $1" || fail "tmux did not start: $1"
+  local attempt
+  for attempt in 1 2 3; do
+    keep_server 2>/dev/null
+    tmx new-session -d -s check -x 80 -y 24 "TERM=xterm $1" 2>"$work/tmux.err" && break
+    echo "tmux refused to start a pane ($(tmux -V): $(cat "$work/tmux.err")), attempt $attempt"
+    sleep 0.5
+  done
   wait_for 'Pause- Space=Continue' || fail "no pause prompt"
 }
 start() { open_pane "sh $work/run.sh $1"; }
