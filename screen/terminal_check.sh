@@ -44,12 +44,12 @@ echo "shell done"
 sleep 600
 SCRIPT
 
-# Runs the command in a fresh 80x24 session named check.
-# A start that tmux refuses is tried again: a busy machine can make the server slow to answer.
+# Runs the command in a fresh 80x24 session named check; a start that tmux refuses is tried
+# again, since a busy machine can make the server slow to answer.
 open_pane() {
-  tmx kill-session -t check >/dev/null 2>&1
   local attempt
   for attempt in 1 2 3; do
+    tmx kill-session -t check >/dev/null 2>&1
     keep_server 2>/dev/null
     tmx new-session -d -s check -x 80 -y 24 "TERM=xterm $1" 2>"$work/tmux.err" && break
     echo "tmux refused to start a pane ($(tmux -V): $(cat "$work/tmux.err")), attempt $attempt"
