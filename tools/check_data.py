@@ -89,6 +89,14 @@ def read_lines(path, report):
         return [p.decode('latin-1') for p in parts], len(raw)
 
 
+def content_lines(lines, name):
+    """(where, text) of each line that is neither blank nor a comment, blanks stripped."""
+    for n, line in enumerate(lines, 1):
+        item = line.strip()
+        if item and not item.startswith(';'):
+            yield '%s:%d' % (name, n), item
+
+
 def check_word_file(path, report):
     lines, _ = read_lines(path, report)
     name = os.path.basename(path)
@@ -96,11 +104,7 @@ def check_word_file(path, report):
     entries = collections.OrderedDict()
     current = None
     seen_end = False
-    for n, line in enumerate(lines, 1):
-        where = '%s:%d' % (name, n)
-        item = line.strip()
-        if not item or item.startswith(';'):
-            continue
+    for where, item in content_lines(lines, name):
         if seen_end:
             report.fail(where, 'text after :END')
             break
@@ -191,11 +195,7 @@ def check_template_file(path, report):
     used_vars = set()
     seen_end = False
     current = None
-    for n, line in enumerate(lines, 1):
-        where = '%s:%d' % (name, n)
-        item = line.strip()
-        if not item or item.startswith(';'):
-            continue
+    for where, item in content_lines(lines, name):
         if item.upper() == ':END':
             seen_end = True
             break
