@@ -2,12 +2,16 @@
 
 #include <string>
 
+#include "common/file_problem.h"
 #include "common/runtime_error.h"
 #include "common/text_helpers.h"
 #include "common/text_reader.h"
+#include "common/user_directory.h"
 
 namespace vorbix {
 namespace {
+
+constexpr std::string_view kCannotOpenWordFile = "cannot open word file";
 
 constexpr std::string_view kHeaders[kCategoryCount + 1] = {
     "",      ":PREP", ":PLACE", ":NOUN",  ":PLURAL", ":ADJECTIVE", ":ADVERB",
@@ -68,12 +72,19 @@ Status LoadWordFile(Lexicon& lexicon, const LexiconSettings& settings, Text& sav
                     const WordFileSource& source) {
   lexicon.Clear();
   savedPhrase.Clear();
-  std::string path = std::string(DirectoryOf(source.programPath)) + settings.wordFileName.str();
+  std::string path = DataFilePath(source.files, source.userDirectory, source.programPath,
+                                  settings.wordFileName.view());
   if (!source.files.IsReadableFile(path)) {
+    ReportFileProblem(source.console, source.files, source.programPath, kCannotOpenWordFile, path,
+                      source.files.WhyNotReadable(path));
     return MissingFileMessage(source.console, settings.wordFileName.view());
   }
   OpenedFile opened = source.files.OpenForReading(path);
-  if (!opened.file) return RuntimeError(source.console, opened.error);
+  if (!opened.file) {
+    ReportFileProblem(source.console, source.files, source.programPath, kCannotOpenWordFile, path,
+                      opened.reason);
+    return RuntimeError(source.console, opened.error);
+  }
   TextReader reader(*opened.file);
   int section = NO_CATEGORY;
   for (;;) {

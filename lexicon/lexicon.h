@@ -87,10 +87,12 @@ struct WordFileSource {
   FileSystem& files;
   Console& console;
   std::string_view programPath;
+  std::string_view userDirectory = {};  // looked in first when not empty
 };
 
-// Fills the tables from settings.wordFileName in the program's own directory and empties
-// the saved phrase. A missing file writes its three message lines and ends with code 1.
+// Fills the tables from settings.wordFileName in the user directory, else in the program's
+// own directory, and empties the saved phrase. A missing file writes its three message
+// lines, names the file and the reason on standard error and ends with code 1.
 Status LoadWordFile(Lexicon& lexicon, const LexiconSettings& settings, Text& savedPhrase,
                     const WordFileSource& source);
 

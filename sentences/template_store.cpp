@@ -3,16 +3,19 @@
 #include <new>
 #include <string>
 
+#include "common/file_problem.h"
 #include "common/number_reader.h"
 #include "common/runtime_error.h"
 #include "common/text_helpers.h"
 #include "common/text_reader.h"
+#include "common/user_directory.h"
 #include "lexicon/lexicon.h"
 
 namespace vorbix {
 namespace {
 
 constexpr std::string_view kForcingPrefix = ":DO-";
+constexpr std::string_view kCannotOpenTemplateFile = "cannot open template file";
 // Room kept at the end of the block for the closing entry.
 constexpr std::size_t kClosingEntrySize = 1 + kEndLine.size();
 
@@ -73,13 +76,17 @@ Text TemplateStore::ReadEntry(uint16_t& position) const {
 }
 
 Status LoadTemplateFile(TemplateStore& store, FileSystem& files, Console& console,
-                        std::string_view programPath) {
+                        std::string_view programPath, std::string_view userDirectory) {
   store.forcedTemplate = 0;
   store.templateCount = 0;
   store.templateIndex.fill(0);
   store.storeLength = 0;
-  std::string path = std::string(DirectoryOf(programPath)) + std::string(kTemplateFileName);
-  if (!files.IsReadableFile(path)) return MissingFileMessage(console, kTemplateFileName);
+  std::string path = DataFilePath(files, userDirectory, programPath, kTemplateFileName);
+  if (!files.IsReadableFile(path)) {
+    ReportFileProblem(console, files, programPath, kCannotOpenTemplateFile, path,
+                      files.WhyNotReadable(path));
+    return MissingFileMessage(console, kTemplateFileName);
+  }
   if (!store.storeBytes) store.storeBytes.reset(new (std::nothrow) uint8_t[kStoreSize]);
   if (!store.storeBytes) {
     // Nothing tells how much is free, so the message gives none.
@@ -87,7 +94,10 @@ Status LoadTemplateFile(TemplateStore& store, FileSystem& files, Console& consol
     return Status::Exit(1);
   }
   OpenedFile opened = files.OpenForReading(path);
-  if (!opened.file) return RuntimeError(console, opened.error);
+  if (!opened.file) {
+    ReportFileProblem(console, files, programPath, kCannotOpenTemplateFile, path, opened.reason);
+    return RuntimeError(console, opened.error);
+  }
   TextReader reader(*opened.file);
   ReadLines(store, reader, console);
   if (reader.error() != 0) return RuntimeError(console, reader.error());

@@ -35,11 +35,13 @@ struct TemplateStore {
   bool templatesLoaded = false;
 };
 
-// Reads "vorbgen.sen" from the program's own directory into the store, dropping blank and
+// Reads "vorbgen.sen" from the user directory when it holds one, else from the program's own
+// directory, into the store, dropping blank and
 // comment lines, up to its ":END" line or its end. A file that holds more than the store
 // takes is read as far as it fits, with one warning on standard error. A missing file
-// writes its message and ends the run with code 1.
+// writes its message, names the file and the reason on standard error and ends the run with
+// code 1.
 Status LoadTemplateFile(TemplateStore& store, FileSystem& files, Console& console,
-                        std::string_view programPath);
+                        std::string_view programPath, std::string_view userDirectory = {});
 
 }  // namespace vorbix
