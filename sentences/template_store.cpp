@@ -57,10 +57,12 @@ bool TakeLine(TemplateStore& store, const Text& line, Console& console) {
   return true;
 }
 
-void ReadLines(TemplateStore& store, TextReader& reader, Console& console) {
-  for (;;) {
+void ReadLines(TemplateStore& store, TextReader& reader, Console& console,
+               const TemplateLineObserver* observer) {
+  for (int number = 1;; ++number) {
     Text line = Trim(reader.ReadLine().view());
     if (!line.empty() && line[0] != ';' && !TakeLine(store, line, console)) return;
+    if (!line.empty() && line[0] != ';' && observer != nullptr) (*observer)(number, line.view());
     if (UpperCase(line.view()) == kEndLine || reader.AtEnd()) return;
   }
 }
@@ -76,12 +78,20 @@ Text TemplateStore::ReadEntry(uint16_t& position) const {
 }
 
 Status LoadTemplateFile(TemplateStore& store, FileSystem& files, Console& console,
-                        std::string_view programPath, std::string_view userDirectory) {
+                        std::string_view programPath, std::string_view userDirectory,
+                        const TemplateLineObserver* observer) {
+  std::string path = DataFilePath(files, userDirectory, programPath, kTemplateFileName);
+  return LoadTemplateFileFrom(store, files, console, {path, programPath, observer});
+}
+
+Status LoadTemplateFileFrom(TemplateStore& store, FileSystem& files, Console& console,
+                            const TemplateFileOrigin& origin) {
+  const std::string& path = origin.path;
+  std::string_view programPath = origin.programPath;
   store.forcedTemplate = 0;
   store.templateCount = 0;
   store.templateIndex.fill(0);
   store.storeLength = 0;
-  std::string path = DataFilePath(files, userDirectory, programPath, kTemplateFileName);
   if (!files.IsReadableFile(path)) {
     ReportFileProblem(console, files, programPath, kCannotOpenTemplateFile, path,
                       files.WhyNotReadable(path));
@@ -99,7 +109,7 @@ Status LoadTemplateFile(TemplateStore& store, FileSystem& files, Console& consol
     return RuntimeError(console, opened.error);
   }
   TextReader reader(*opened.file);
-  ReadLines(store, reader, console);
+  ReadLines(store, reader, console, origin.observer);
   if (reader.error() != 0) return RuntimeError(console, reader.error());
   Store(store, kEndLine);
   store.templatesLoaded = true;

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "common/console.h"
@@ -41,7 +43,19 @@ struct TemplateStore {
 // takes is read as far as it fits, with one warning on standard error. A missing file
 // writes its message, names the file and the reason on standard error and ends the run with
 // code 1.
+// The observer is told each line the store took, with its line number (1 for the first).
+using TemplateLineObserver = std::function<void(int number, std::string_view line)>;
 Status LoadTemplateFile(TemplateStore& store, FileSystem& files, Console& console,
-                        std::string_view programPath, std::string_view userDirectory = {});
+                        std::string_view programPath, std::string_view userDirectory = {},
+                        const TemplateLineObserver* observer = nullptr);
+
+// The same from a file named by its path; messages name the program of programPath.
+struct TemplateFileOrigin {
+  std::string path;
+  std::string_view programPath;
+  const TemplateLineObserver* observer = nullptr;
+};
+Status LoadTemplateFileFrom(TemplateStore& store, FileSystem& files, Console& console,
+                            const TemplateFileOrigin& origin);
 
 }  // namespace vorbix
