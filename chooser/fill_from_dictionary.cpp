@@ -3,8 +3,10 @@
 #include <iterator>
 
 #include "chooser/dictionary_reader.h"
+#include "common/file_problem.h"
 #include "common/runtime_error.h"
 #include "common/text_helpers.h"
+#include "common/user_directory.h"
 
 namespace vorbix {
 namespace {
@@ -16,8 +18,13 @@ constexpr WordCategory kPassCategories[] = {NOUN, PLURAL, VERB, ADVERB, ADJECTIV
 // until the list is full; later entries are not read.
 Status GatherCandidates(uint16_t bit, CandidateList& candidates, uint16_t& count,
                         const DictionarySource& source) {
-  OpenedFile opened = source.files.OpenForReading(kDictionaryName);
-  if (!opened.file) return RuntimeError(source.console, opened.error);
+  std::string path = DictionaryPath(source);
+  OpenedFile opened = source.files.OpenForReading(path);
+  if (!opened.file) {
+    ReportFileProblem(source.console, source.files, source.programPath, "cannot open dictionary",
+                      path, opened.reason);
+    return RuntimeError(source.console, opened.error);
+  }
   DictionaryReader reader(*opened.file);
   count = 0;
   int error = reader.ReadEntries([&](uint16_t mask, std::string_view rest) {
@@ -45,6 +52,12 @@ Status RunPass(int pass, Lexicon& lexicon, CandidateList& candidates, RandomSour
 }
 
 }  // namespace
+
+std::string DictionaryPath(const DictionarySource& source) {
+  std::string inCurrent(kDictionaryName);
+  if (source.userDirectory.empty() || source.files.IsReadableFile(inCurrent)) return inCurrent;
+  return DataFilePath(source.files, source.userDirectory, source.programPath, kDictionaryName);
+}
 
 uint16_t CategoryBit(int n) {
   return static_cast<uint16_t>(1u << (n - 1));

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "common/console.h"
@@ -12,7 +13,8 @@
 
 namespace vorbix {
 
-// The dictionary, read from the current directory.
+// The dictionary, read from the current directory; with a user directory, from there or
+// from the program's directory when the current directory holds none.
 inline constexpr std::string_view kDictionaryName = "Vorbgen.Dct";
 
 // The candidates of one pass; allocated once and overwritten by every pass from the start.
@@ -26,7 +28,12 @@ uint16_t CategoryBit(int n);
 struct DictionarySource {
   FileSystem& files;
   Console& console;
+  std::string_view programPath = {};
+  std::string_view userDirectory = {};
 };
+
+// Where the dictionary is read from.
+std::string DictionaryPath(const DictionarySource& source);
 
 // Refills NOUN, PLURAL, VERB, ADVERB, ADJECTIVE, PVERB and SNOUN, in this order, to their
 // capacity with one Random(k) draw per entry among the k words whose mask has the pass's

@@ -2,13 +2,16 @@
 
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 
 #include "chooser/fill_from_dictionary.h"
 #include "chooser/word_file_writer.h"
+#include "common/file_problem.h"
 #include "common/random_source.h"
 #include "common/runtime_error.h"
 #include "common/text_helpers.h"
+#include "common/unix_options.h"
 #include "lexicon/lexicon.h"
 
 namespace vorbix {
@@ -24,16 +27,58 @@ struct ChooserWorld {
   std::unique_ptr<CandidateList> candidates;
 };
 
+constexpr std::string_view kHelpLines[] = {
+    "Usage: vorbsift WORDFILE",
+    "Writes a new word file WORDFILE whose nouns, plurals, verbs, adverbs, adjectives,",
+    "verbs in -ing and special nouns are drawn from the dictionary Vorbgen.Dct; the",
+    "other sections are those of vorbgen.dat. WORDFILE is written into the user's",
+    "Vorbix directory when there is one, else beside the program.",
+    "",
+    "  -h, --help, /?  this help",
+    "  --version       the version",
+    "",
+    "See vorbsift(1).",
+};
+
+// The options of a Unix program; any other argument that starts with "-" is refused, so
+// that no word file is ever named like an option.
+std::optional<Status> AnswerOptions(const Platform& platform) {
+  Console& console = platform.console;
+  if (AnswerUnixOption(console, platform.arguments, "vorbsift", kHelpLines)) return Status::Exit(0);
+  for (const std::string& argument : platform.arguments) {
+    if (argument == "/?") {
+      WriteHelpLines(console, kHelpLines);
+      return Status::Exit(0);
+    }
+  }
+  for (const std::string& argument : platform.arguments) {
+    if (argument.starts_with("-")) {
+      console.WriteErrorLine("vorbsift: unknown option " + argument +
+                             " (vorbsift --help tells the usage)");
+      return Status::Exit(1);
+    }
+  }
+  return std::nullopt;
+}
+
 Status Usage(Console& console) {
   WriteLine(console, "Usage: VORBSIFT <filename>");
   return Status::Exit(1);
 }
 
-// The target lies in the program's own directory whatever the argument says.
+// The target lies in the user directory, or without one in the program's own directory,
+// whatever the argument says.
 Status FormTarget(const Platform& platform, std::string& target) {
   if (platform.arguments.size() != 1) return Usage(platform.console);
-  target = std::string(DirectoryOf(platform.programPath)) + platform.arguments[0];
-  if (!platform.files.CanCreateFile(target)) return Usage(platform.console);
+  std::string_view directory = platform.userDirectory.empty()
+                                   ? DirectoryOf(platform.programPath)
+                                   : std::string_view(platform.userDirectory);
+  target = std::string(directory) + platform.arguments[0];
+  if (!platform.files.CanCreateFile(target)) {
+    ReportFileProblem(platform.console, platform.files, platform.programPath,
+                      "cannot write word file", target, platform.files.WhyNotWritable(target));
+    return Usage(platform.console);
+  }
   return Status::Ok();
 }
 
@@ -50,17 +95,23 @@ Status Run(ChooserWorld& world, Platform& platform) {
   std::string target;
   VORBIX_RETURN_IF_ENDED(FormTarget(platform, target));
   WriteLine(console, "Loading...");
-  VORBIX_RETURN_IF_ENDED(LoadWordFile(world.lexicon, world.settings, world.savedPhrase,
-                                      {platform.files, console, platform.programPath}));
+  VORBIX_RETURN_IF_ENDED(
+      LoadWordFile(world.lexicon, world.settings, world.savedPhrase,
+                   {platform.files, console, platform.programPath, platform.userDirectory}));
   WriteLine(console, "Working... (This can take a little time)");
-  VORBIX_RETURN_IF_ENDED(FillFromDictionary(world.lexicon, *world.candidates, world.random,
-                                            {platform.files, console}));
+  VORBIX_RETURN_IF_ENDED(
+      FillFromDictionary(world.lexicon, *world.candidates, world.random,
+                         {platform.files, console, platform.programPath, platform.userDirectory}));
   return WriteWordFile(world.lexicon, target, platform.files, console);
 }
 
 }  // namespace
 
 int RunChooser(Platform& platform) {
+  if (std::optional<Status> answered = AnswerOptions(platform)) {
+    platform.console.Flush();
+    return answered->exitCode();
+  }
   return ExitCodeOf(platform.console, [&platform] {
     auto world = std::make_unique<ChooserWorld>();
     Status status = Run(*world, platform);

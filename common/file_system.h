@@ -17,7 +17,8 @@ class InputFile {
 
 struct OpenedFile {
   std::unique_ptr<InputFile> file;
-  int error = 0;  // runtime error number when file is null
+  int error = 0;       // runtime error number when file is null
+  std::string reason;  // the operating system's words for the failure, when it gave some
 };
 
 // Files by name. Every name is found without regard to ASCII case: a component that does
@@ -43,6 +44,13 @@ class FileSystem {
   // Copies a file byte for byte through a fixed buffer, replacing the target the same way.
   // Returns 0 or a runtime error number.
   virtual int CopyFile(std::string_view from, std::string_view to) = 0;
+
+  // The operating system's words for why the file cannot be read, or for why it cannot be
+  // created or written; empty when nothing stands in the way or nothing is known.
+  virtual std::string WhyNotReadable(std::string_view) { return {}; }
+  virtual std::string WhyNotWritable(std::string_view) { return {}; }
+  // The path as it stands on disk, made absolute, for messages that name a file.
+  virtual std::string FullPath(std::string_view path) { return std::string(path); }
 };
 
 }  // namespace vorbix

@@ -21,10 +21,11 @@ struct Platform {
   ProcessRunner& processes;
   std::string programPath;             // the real executable, links resolved
   std::vector<std::string> arguments;  // without the program name
+  std::string userDirectory;           // with a closing "/"; empty when the user has none
 };
 
 // The platform of this process: the real one in the shipped programs, with the scripted
-// clock and byte in the test executables.
+// clock and byte in the test executables and in shipped programs run with VORBIX_SEED.
 class SystemPlatform {
  public:
   SystemPlatform(int argc, char** argv);

@@ -2,11 +2,13 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "common/runtime_error.h"
@@ -161,11 +163,11 @@ std::string PosixFileSystem::Resolve(std::string_view path) {
 OpenedFile PosixFileSystem::OpenForReading(std::string_view path) {
   std::string resolved = Resolve(path);
   int fd = open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return OpenedFile{nullptr, OpenErrorOf(resolved, errno)};
+  if (fd < 0) return OpenedFile{nullptr, OpenErrorOf(resolved, errno), std::strerror(errno)};
   struct stat info {};
   if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
     close(fd);
-    return OpenedFile{nullptr, kErrorAccessDenied};
+    return OpenedFile{nullptr, kErrorAccessDenied, std::strerror(EISDIR)};
   }
   return OpenedFile{std::make_unique<PosixInputFile>(fd), 0};
 }
@@ -213,6 +215,38 @@ int PosixFileSystem::CopyFile(std::string_view from, std::string_view to) {
       }
     }
   });
+}
+
+std::string PosixFileSystem::WhyNotReadable(std::string_view path) {
+  std::string resolved = Resolve(path);
+  struct stat info {};
+  if (stat(resolved.c_str(), &info) != 0) return std::strerror(errno);
+  if (S_ISDIR(info.st_mode)) return std::strerror(EISDIR);
+  if (!S_ISREG(info.st_mode)) return "Not a regular file";
+  if (access(resolved.c_str(), R_OK) != 0) return std::strerror(errno);
+  return {};
+}
+
+std::string PosixFileSystem::WhyNotWritable(std::string_view path) {
+  std::string resolved = Resolve(path);
+  if (Exists(resolved)) {
+    if (!IsRegularFile(resolved)) return "Not a regular file";
+    return access(resolved.c_str(), R_OK | W_OK) != 0 ? std::strerror(errno) : std::string();
+  }
+  std::string directory(DirectoryOf(resolved));
+  if (directory.empty()) directory = ".";
+  return access(directory.c_str(), W_OK | X_OK) != 0 ? std::strerror(errno) : std::string();
+}
+
+std::string PosixFileSystem::FullPath(std::string_view path) {
+  std::string resolved = Resolve(path);
+  if (!resolved.empty() && resolved.front() == '/') return resolved;
+  char buffer[PATH_MAX + 1];
+  if (getcwd(buffer, sizeof buffer) == nullptr) return resolved;
+  std::string full(buffer);
+  if (full.back() != '/') full += '/';
+  while (resolved.starts_with("./")) resolved.erase(0, 2);
+  return full + resolved;
 }
 
 }  // namespace vorbix

@@ -13,6 +13,9 @@ class PosixFileSystem final : public FileSystem {
   bool CanCreateFile(std::string_view path) override;
   int ReplaceFile(std::string_view path, std::string_view content) override;
   int CopyFile(std::string_view from, std::string_view to) override;
+  std::string WhyNotReadable(std::string_view path) override;
+  std::string WhyNotWritable(std::string_view path) override;
+  std::string FullPath(std::string_view path) override;
 };
 
 // The runtime error number for an errno value of a failed open.

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <cstring>
 #include <string>
 
 extern char** environ;
@@ -14,7 +15,11 @@ int PosixProcessRunner::RunAndWait(std::string_view program, std::string_view ar
   std::string path(program), arg(argument);
   char* argv[] = {path.data(), arg.data(), nullptr};
   pid_t child = 0;
-  if (posix_spawn(&child, path.c_str(), nullptr, nullptr, argv, environ) != 0) return -1;
+  startProblem_.clear();
+  if (int error = posix_spawn(&child, path.c_str(), nullptr, nullptr, argv, environ)) {
+    startProblem_ = std::strerror(error);
+    return -1;
+  }
   int status = 0;
   while (waitpid(child, &status, 0) < 0) {
     if (errno != EINTR) return -1;

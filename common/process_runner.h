@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace vorbix {
@@ -11,6 +12,9 @@ class ProcessRunner {
   // Starts the program file (no search path, no shell) with one argument and waits for it.
   // Returns its exit code, or -1 when it could not be started.
   virtual int RunAndWait(std::string_view program, std::string_view argument) = 0;
+  // The operating system's words for why the last program could not be started; empty
+  // when it started or nothing is known.
+  virtual std::string WhyNotStarted() const { return {}; }
 };
 
 }  // namespace vorbix

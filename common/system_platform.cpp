@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +10,7 @@
 #include "common/posix_console.h"
 #include "common/posix_file_system.h"
 #include "common/posix_process_runner.h"
+#include "common/user_directory.h"
 
 namespace vorbix {
 
@@ -36,24 +38,50 @@ void KeepStandardChannelsTaken() {
   }
 }
 
+bool IsDirectory(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// The scripted clock and byte make a run repeat exactly: always in the test executables,
+// and in the shipped programs when the user asks for it with a seed.
+const char* ScriptedClockSetting() {
+#ifdef VORBIX_SCRIPTED
+  const char* clock = getenv("VORBIX_CLOCK");
+  return clock != nullptr ? clock : getenv("VORBIX_SEED");
+#else
+  return getenv("VORBIX_SEED");
+#endif
+}
+
+bool RunsScripted() {
+#ifdef VORBIX_SCRIPTED
+  return true;
+#else
+  return ScriptedClockSetting() != nullptr;
+#endif
+}
+
 }  // namespace
 
 SystemPlatform::SystemPlatform(int argc, char** argv) {
   KeepStandardChannelsTaken();
-#ifdef VORBIX_SCRIPTED
-  clock_ = std::make_unique<ScriptedClock>(ScriptedClockStart(getenv("VORBIX_CLOCK")));
-  unpredictable_ = std::make_unique<ScriptedUnpredictableByte>();
-#else
-  clock_ = std::make_unique<SystemClock>();
-  unpredictable_ = std::make_unique<SystemUnpredictableByte>();
-#endif
+  if (RunsScripted()) {
+    clock_ = std::make_unique<ScriptedClock>(ScriptedClockStart(ScriptedClockSetting()));
+    unpredictable_ = std::make_unique<ScriptedUnpredictableByte>();
+  } else {
+    clock_ = std::make_unique<SystemClock>();
+    unpredictable_ = std::make_unique<SystemUnpredictableByte>();
+  }
   files_ = std::make_unique<PosixFileSystem>();
   console_ = std::make_unique<PosixConsole>();
   processes_ = std::make_unique<PosixProcessRunner>();
   std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-  platform_ =
-      std::make_unique<Platform>(Platform{*clock_, *unpredictable_, *files_, *console_, *processes_,
-                                          OwnProgramPath(argv[0]), std::move(arguments)});
+  platform_ = std::make_unique<Platform>(
+      Platform{*clock_, *unpredictable_, *files_, *console_, *processes_, OwnProgramPath(argv[0]),
+               std::move(arguments),
+               UserDirectoryOf({getenv("VORBIX_HOME"), getenv("XDG_DATA_HOME"), getenv("HOME")},
+                               IsDirectory)});
 }
 
 SystemPlatform::~SystemPlatform() {

@@ -77,6 +77,7 @@ constexpr SwitchTest kSwitches[] = {
     {"/TC", Match::Prefix,
      [](GeneratorSettings& s, std::string_view v) { s.topicChange = LowByte(v); }},
     {"/W:", Match::Prefix, [](GeneratorSettings& s, std::string_view v) { s.wordFileName = v; }},
+    {"/LF", Match::Whole, [](GeneratorSettings& s, std::string_view) { s.lineFeedEnds = true; }},
 };
 constexpr std::string_view kUsageSwitch = "/?";
 

@@ -16,6 +16,7 @@ struct GeneratorSettings : LexiconSettings, ScreenSettings {
   uint8_t colourSet = 1;
   int16_t shuffleCount = 0;
   int32_t minimumForm = 0;
+  bool lineFeedEnds = false;  // /LF: lines end with LF alone
 };
 
 // The banner line of the status line and the usage screen: 70 characters.

@@ -1,14 +1,31 @@
 #include "generator/run_generator.h"
 
 #include "common/runtime_error.h"
+#include "common/unix_options.h"
 #include "generator/command_line.h"
 #include "generator/generator_world.h"
+#include "generator/line_feed_console.h"
 #include "generator/run_loop.h"
 #include "lexicon/seed_stirring.h"
 #include "sentences/expand_markers.h"
 
 namespace vorbix {
 namespace {
+
+constexpr std::string_view kHelpLines[] = {
+    "Usage: vorbgen [SWITCH]...",
+    "Prints nonsense quotes made from the word file and the template file.",
+    "",
+    "  /Q#        number of quotes        /HAIKU     a haiku",
+    "  /STREAM    paragraphs              /SPEECH    a speech",
+    "  /W:<F>     word file <F>           /LF        LF line ends instead of CR LF",
+    "  /A, /NA    colour codes on, off    /?         the full list of switches",
+    "  -h, --help this help               --version  the version",
+    "",
+    "VORBIX_SEED=N makes a run repeat exactly. VORBIX_HOME, or else",
+    "$XDG_DATA_HOME/vorbix (~/.local/share/vorbix), holds the user's own data files.",
+    "See vorbgen(1).",
+};
 
 void ShowClosingBanner(GeneratorWorld& world) {
   world.platform.console.WriteAt(0, 0, kBannerLine, kYellowOnBlue);
@@ -29,7 +46,7 @@ void FixUpLayout(GeneratorWorld& world) {
   world.screen.layout.angleMax = settings.maxLineLength;
 }
 
-Status Run(GeneratorWorld& world) {
+Status Run(GeneratorWorld& world, LineFeedConsole& lineFeeds) {
   Platform& platform = world.platform;
   GeneratorSettings& settings = world.settings;
   InitLexicon(world.lexicon, settings, world.draws.speechTopic, kGeneratorNameCapacity);
@@ -38,10 +55,12 @@ Status Run(GeneratorWorld& world) {
   world.screen.layout = LayoutState{};
   SeedAtStart(world.draws);
   VORBIX_RETURN_IF_ENDED(ParseCommandLine(platform.arguments, settings, platform.console));
+  lineFeeds.UseLineFeeds(settings.lineFeedEnds);
   FixUpLayout(world);
   SeedAfterOptions(world.draws, settings.shuffleCount);
-  VORBIX_RETURN_IF_ENDED(LoadWordFile(world.lexicon, settings, world.draws.savedPhrase,
-                                      {platform.files, platform.console, platform.programPath}));
+  VORBIX_RETURN_IF_ENDED(LoadWordFile(
+      world.lexicon, settings, world.draws.savedPhrase,
+      {platform.files, platform.console, platform.programPath, platform.userDirectory}));
   world.screen.layout.lastChar = ':';
   VORBIX_RETURN_IF_ENDED(RunLoop(world));
   ShowClosingBanner(world);
@@ -59,16 +78,25 @@ GeneratorWorld::GeneratorWorld(Platform& platform)
                 .store = store,
                 .files = platform.files,
                 .programPath = platform.programPath,
-                .minimumForm = settings.minimumForm} {
+                .minimumForm = settings.minimumForm,
+                .userDirectory = platform.userDirectory} {
   InstallMarkerExpansion(draws);
 }
 
 int RunGenerator(Platform& platform) {
-  return ExitCodeOf(platform.console, [&platform] {
-    // The word tables and the template store are large: keep them off the stack.
-    auto world = std::make_unique<GeneratorWorld>(platform);
-    Status status = Run(*world);
+  if (AnswerUnixOption(platform.console, platform.arguments, "vorbgen", kHelpLines)) {
     platform.console.Flush();
+    return 0;
+  }
+  return ExitCodeOf(platform.console, [&platform] {
+    LineFeedConsole lineFeeds(platform.console);
+    Platform own{platform.clock,     platform.unpredictable, platform.files,
+                 lineFeeds,          platform.processes,     platform.programPath,
+                 platform.arguments, platform.userDirectory};
+    // The word tables and the template store are large: keep them off the stack.
+    auto world = std::make_unique<GeneratorWorld>(own);
+    Status status = Run(*world, lineFeeds);
+    lineFeeds.Flush();
     return status.exitCode();
   });
 }

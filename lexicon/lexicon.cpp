@@ -2,12 +2,16 @@
 
 #include <string>
 
+#include "common/file_problem.h"
 #include "common/runtime_error.h"
 #include "common/text_helpers.h"
 #include "common/text_reader.h"
+#include "common/user_directory.h"
 
 namespace vorbix {
 namespace {
+
+constexpr std::string_view kCannotOpenWordFile = "cannot open word file";
 
 constexpr std::string_view kHeaders[kCategoryCount + 1] = {
     "",      ":PREP", ":PLACE", ":NOUN",  ":PLURAL", ":ADJECTIVE", ":ADVERB",
@@ -17,15 +21,14 @@ constexpr std::string_view kHeaders[kCategoryCount + 1] = {
 constexpr int16_t kCapacities[kCategoryCount + 1] = {0,  50,  50,  400, 200, 300, 300,
                                                      80, 200, 100, 50,  50,  50};
 
-// The category whose header is the whole key, or 0.
+}  // namespace
+
 int CategoryOfHeader(std::string_view key) {
   for (int category = 1; category <= kCategoryCount; ++category) {
     if (key == kHeaders[category]) return category;
   }
   return NO_CATEGORY;
 }
-
-}  // namespace
 
 std::string_view SectionHeader(int category) {
   return kHeaders[category];
@@ -66,25 +69,39 @@ Status MissingFileMessage(Console& console, std::string_view name) {
 
 Status LoadWordFile(Lexicon& lexicon, const LexiconSettings& settings, Text& savedPhrase,
                     const WordFileSource& source) {
+  std::string path = DataFilePath(source.files, source.userDirectory, source.programPath,
+                                  settings.wordFileName.view());
+  return LoadWordFileFrom(lexicon, path, settings.wordFileName.view(), savedPhrase, source);
+}
+
+Status LoadWordFileFrom(Lexicon& lexicon, const std::string& path, std::string_view name,
+                        Text& savedPhrase, const WordFileSource& source) {
   lexicon.Clear();
   savedPhrase.Clear();
-  std::string path = std::string(DirectoryOf(source.programPath)) + settings.wordFileName.str();
   if (!source.files.IsReadableFile(path)) {
-    return MissingFileMessage(source.console, settings.wordFileName.view());
+    ReportFileProblem(source.console, source.files, source.programPath, kCannotOpenWordFile, path,
+                      source.files.WhyNotReadable(path));
+    return MissingFileMessage(source.console, name);
   }
   OpenedFile opened = source.files.OpenForReading(path);
-  if (!opened.file) return RuntimeError(source.console, opened.error);
+  if (!opened.file) {
+    ReportFileProblem(source.console, source.files, source.programPath, kCannotOpenWordFile, path,
+                      opened.reason);
+    return RuntimeError(source.console, opened.error);
+  }
   TextReader reader(*opened.file);
   int section = NO_CATEGORY;
-  for (;;) {
+  for (int number = 1;; ++number) {
     Text line = Trim(reader.ReadLine().view());
     Text key = UpperCase(line.view());
     if (!line.empty() && line[0] != ';') {
+      bool added = false;
       if (key[0] == ':') {
         section = CategoryOfHeader(key.view());
       } else if (section != NO_CATEGORY) {
-        lexicon.Add(section, line.view());  // a full table drops the word silently
+        added = lexicon.Add(section, line.view());  // a full table drops the word silently
       }
+      if (source.observer != nullptr) (*source.observer)({number, line.view(), section, added});
     }
     if (key == ":END" || reader.AtEnd()) break;
   }

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "common/console.h"
@@ -82,17 +84,36 @@ class Lexicon {
 void InitLexicon(Lexicon& lexicon, LexiconSettings& settings, Text& speechTopic,
                  int16_t nameCapacity);
 
+// What the loader made of one line of the word file that is neither blank nor a comment.
+struct WordFileLine {
+  int number;             // 1 for the file's first line
+  std::string_view text;  // trimmed
+  int section;            // the section the line is in after it was read
+  bool added;             // an entry that the table took
+};
+using WordFileObserver = std::function<void(const WordFileLine& line)>;
+
 // Where the word file is read from and where its failures are told.
 struct WordFileSource {
   FileSystem& files;
   Console& console;
   std::string_view programPath;
+  std::string_view userDirectory = {};         // looked in first when not empty
+  const WordFileObserver* observer = nullptr;  // told every line the loader reads
 };
 
-// Fills the tables from settings.wordFileName in the program's own directory and empties
-// the saved phrase. A missing file writes its three message lines and ends with code 1.
+// The category whose header is the whole upper-cased key, or NO_CATEGORY.
+int CategoryOfHeader(std::string_view key);
+
+// Fills the tables from settings.wordFileName in the user directory, else in the program's
+// own directory, and empties the saved phrase. A missing file writes its three message
+// lines, names the file and the reason on standard error and ends with code 1.
 Status LoadWordFile(Lexicon& lexicon, const LexiconSettings& settings, Text& savedPhrase,
                     const WordFileSource& source);
+
+// The same from the file at path; the missing-file message calls it name.
+Status LoadWordFileFrom(Lexicon& lexicon, const std::string& path, std::string_view name,
+                        Text& savedPhrase, const WordFileSource& source);
 
 // Writes the three lines that tell a data file is missing: an empty line, the name in
 // capitals between quotation marks followed by " word file missing!", an empty line.

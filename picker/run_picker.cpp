@@ -3,8 +3,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/file_problem.h"
 #include "common/random_source.h"
 #include "common/short_string.h"
+#include "common/text_helpers.h"
+#include "common/unix_options.h"
+#include "common/user_directory.h"
 #include "picker/parse_weight.h"
 
 namespace vorbix {
@@ -13,6 +17,17 @@ namespace {
 constexpr std::string_view kChooserName = "vorbsift";
 constexpr std::string_view kWordFile = "vorbgen.dat";
 constexpr std::string_view kTarget = "vorbgen.tmp";
+
+constexpr std::string_view kHelpLines[] = {
+    "Usage: vorbmix DICTIONARY ORIGINAL",
+    "Makes the next word file vorbgen.tmp: with odds DICTIONARY to ORIGINAL it runs",
+    "vorbsift vorbgen.tmp (new words from the dictionary), else it copies vorbgen.dat.",
+    "",
+    "  -h, --help  this help",
+    "  --version   the version",
+    "",
+    "See vorbmix(1).",
+};
 
 void WriteUsage(Console& console) {
   WriteLine(console, "Usage: VORBMIX <dictionary> <original>");
@@ -27,16 +42,47 @@ bool DrawsDictionary(RandomSource& random, int32_t d, int32_t o) {
   return int32_t{r} <= d;
 }
 
-// The chooser is looked for in the current directory only, never on the search path.
+// The chooser is looked for in the current directory, never on the search path; with a
+// user directory, the one beside the picker serves when the current directory has none.
 void RunChooser(Platform& platform) {
-  Text program = "./";
-  program += platform.files.Resolve(kChooserName);
-  platform.processes.RunAndWait(program.view(), kTarget);
+  std::string program = "./" + platform.files.Resolve(kChooserName);
+  if (!platform.userDirectory.empty() && !platform.files.IsReadableFile(program)) {
+    program = std::string(DirectoryOf(platform.programPath)) + std::string(kChooserName);
+  }
+  if (platform.processes.RunAndWait(program, kTarget) == -1) {
+    std::string reason = platform.processes.WhyNotStarted();
+    if (!reason.empty()) {
+      ReportFileProblem(platform.console, platform.files, platform.programPath,
+                        "cannot run the chooser", program, reason);
+    }
+  }
+}
+
+// vorbgen.dat from the current directory, with a user directory else from there or from
+// beside the picker, copied to vorbgen.tmp where the generator looks first.
+void CopyWordFile(Platform& platform) {
+  std::string from(kWordFile), to(kTarget);
+  if (!platform.userDirectory.empty()) {
+    if (!platform.files.IsReadableFile(from)) {
+      from = DataFilePath(platform.files, platform.userDirectory, platform.programPath, kWordFile);
+    }
+    to = platform.userDirectory + std::string(kTarget);
+  }
+  if (platform.files.CopyFile(from, to) == 0) return;
+  std::string reason = platform.files.WhyNotReadable(from);
+  if (!reason.empty()) {
+    ReportFileProblem(platform.console, platform.files, platform.programPath,
+                      "cannot copy word file", from, reason);
+  } else {
+    ReportFileProblem(platform.console, platform.files, platform.programPath,
+                      "cannot write word file", to, platform.files.WhyNotWritable(to));
+  }
 }
 
 }  // namespace
 
 int RunPicker(Platform& platform) {
+  if (AnswerUnixOption(platform.console, platform.arguments, "vorbmix", kHelpLines)) return 0;
   RandomSource random;
   random.Randomize(platform.clock);
   if (platform.arguments.size() != 2) {
@@ -45,12 +91,13 @@ int RunPicker(Platform& platform) {
   }
   int32_t d = ParseWeight(platform.arguments[0]);
   int32_t o = ParseWeight(platform.arguments[1]);
-  // Neither a failed start, the chooser's own exit code nor a failed copy is reported:
-  // the picker only decides where the next word file comes from.
+  // A failed start or copy is told on standard error only, and the chooser tells its own
+  // failures: the exit code stays 0, the picker only decides where the next word file
+  // comes from.
   if (DrawsDictionary(random, d, o)) {
     RunChooser(platform);
   } else {
-    platform.files.CopyFile(kWordFile, kTarget);
+    CopyWordFile(platform);
   }
   return 0;
 }

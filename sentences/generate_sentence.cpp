@@ -25,8 +25,8 @@ Status GenerateSentence(SentenceContext& context, bool sentenceStart) {
   context.handedText = false;
   TemplateStore& store = context.store;
   if (!store.templatesLoaded) {
-    VORBIX_RETURN_IF_ENDED(
-        LoadTemplateFile(store, context.files, context.screen.console, context.programPath));
+    VORBIX_RETURN_IF_ENDED(LoadTemplateFile(store, context.files, context.screen.console,
+                                            context.programPath, context.userDirectory));
   }
   const int32_t templates = store.templateCount;
   int32_t n = DrawOutcome(context, templates);

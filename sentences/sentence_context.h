@@ -32,6 +32,7 @@ struct SentenceContext {
   EmitFunction emitText = EmitText;
   // Whether the last GenerateSentence handed any text to emitText.
   bool handedText = false;
+  std::string_view userDirectory = {};  // a template file there is taken first
 
   void Emit(bool sentenceStart, const Text& text) {
     handedText = true;

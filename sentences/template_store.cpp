@@ -3,16 +3,19 @@
 #include <new>
 #include <string>
 
+#include "common/file_problem.h"
 #include "common/number_reader.h"
 #include "common/runtime_error.h"
 #include "common/text_helpers.h"
 #include "common/text_reader.h"
+#include "common/user_directory.h"
 #include "lexicon/lexicon.h"
 
 namespace vorbix {
 namespace {
 
 constexpr std::string_view kForcingPrefix = ":DO-";
+constexpr std::string_view kCannotOpenTemplateFile = "cannot open template file";
 // Room kept at the end of the block for the closing entry.
 constexpr std::size_t kClosingEntrySize = 1 + kEndLine.size();
 
@@ -54,10 +57,12 @@ bool TakeLine(TemplateStore& store, const Text& line, Console& console) {
   return true;
 }
 
-void ReadLines(TemplateStore& store, TextReader& reader, Console& console) {
-  for (;;) {
+void ReadLines(TemplateStore& store, TextReader& reader, Console& console,
+               const TemplateLineObserver* observer) {
+  for (int number = 1;; ++number) {
     Text line = Trim(reader.ReadLine().view());
     if (!line.empty() && line[0] != ';' && !TakeLine(store, line, console)) return;
+    if (!line.empty() && line[0] != ';' && observer != nullptr) (*observer)(number, line.view());
     if (UpperCase(line.view()) == kEndLine || reader.AtEnd()) return;
   }
 }
@@ -73,13 +78,25 @@ Text TemplateStore::ReadEntry(uint16_t& position) const {
 }
 
 Status LoadTemplateFile(TemplateStore& store, FileSystem& files, Console& console,
-                        std::string_view programPath) {
+                        std::string_view programPath, std::string_view userDirectory,
+                        const TemplateLineObserver* observer) {
+  std::string path = DataFilePath(files, userDirectory, programPath, kTemplateFileName);
+  return LoadTemplateFileFrom(store, files, console, {path, programPath, observer});
+}
+
+Status LoadTemplateFileFrom(TemplateStore& store, FileSystem& files, Console& console,
+                            const TemplateFileOrigin& origin) {
+  const std::string& path = origin.path;
+  std::string_view programPath = origin.programPath;
   store.forcedTemplate = 0;
   store.templateCount = 0;
   store.templateIndex.fill(0);
   store.storeLength = 0;
-  std::string path = std::string(DirectoryOf(programPath)) + std::string(kTemplateFileName);
-  if (!files.IsReadableFile(path)) return MissingFileMessage(console, kTemplateFileName);
+  if (!files.IsReadableFile(path)) {
+    ReportFileProblem(console, files, programPath, kCannotOpenTemplateFile, path,
+                      files.WhyNotReadable(path));
+    return MissingFileMessage(console, kTemplateFileName);
+  }
   if (!store.storeBytes) store.storeBytes.reset(new (std::nothrow) uint8_t[kStoreSize]);
   if (!store.storeBytes) {
     // Nothing tells how much is free, so the message gives none.
@@ -87,9 +104,12 @@ Status LoadTemplateFile(TemplateStore& store, FileSystem& files, Console& consol
     return Status::Exit(1);
   }
   OpenedFile opened = files.OpenForReading(path);
-  if (!opened.file) return RuntimeError(console, opened.error);
+  if (!opened.file) {
+    ReportFileProblem(console, files, programPath, kCannotOpenTemplateFile, path, opened.reason);
+    return RuntimeError(console, opened.error);
+  }
   TextReader reader(*opened.file);
-  ReadLines(store, reader, console);
+  ReadLines(store, reader, console, origin.observer);
   if (reader.error() != 0) return RuntimeError(console, reader.error());
   Store(store, kEndLine);
   store.templatesLoaded = true;

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "common/console.h"
@@ -35,11 +37,25 @@ struct TemplateStore {
   bool templatesLoaded = false;
 };
 
-// Reads "vorbgen.sen" from the program's own directory into the store, dropping blank and
+// Reads "vorbgen.sen" from the user directory when it holds one, else from the program's own
+// directory, into the store, dropping blank and
 // comment lines, up to its ":END" line or its end. A file that holds more than the store
 // takes is read as far as it fits, with one warning on standard error. A missing file
-// writes its message and ends the run with code 1.
+// writes its message, names the file and the reason on standard error and ends the run with
+// code 1.
+// The observer is told each line the store took, with its line number (1 for the first).
+using TemplateLineObserver = std::function<void(int number, std::string_view line)>;
 Status LoadTemplateFile(TemplateStore& store, FileSystem& files, Console& console,
-                        std::string_view programPath);
+                        std::string_view programPath, std::string_view userDirectory = {},
+                        const TemplateLineObserver* observer = nullptr);
+
+// The same from a file named by its path; messages name the program of programPath.
+struct TemplateFileOrigin {
+  std::string path;
+  std::string_view programPath;
+  const TemplateLineObserver* observer = nullptr;
+};
+Status LoadTemplateFileFrom(TemplateStore& store, FileSystem& files, Console& console,
+                            const TemplateFileOrigin& origin);
 
 }  // namespace vorbix

@@ -12,6 +12,8 @@ every problem found; exits with status 1 if there is any problem.
 import collections
 import os
 import re
+import shutil
+import subprocess
 import sys
 
 # ---------------------------------------------------------------- word file
@@ -314,6 +316,24 @@ def check_dictionary(path, report):
         ', '.join('%s %d' % (label, counts[bit]) for bit, label in DCT_BITS)))
 
 
+def check_with_vorbcheck(data_dir, report):
+    """The format rules, as the programs read the files: vorbcheck uses their loaders."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    program = (os.environ.get('VORBCHECK') or shutil.which('vorbcheck')
+               or os.path.join(here, '..', 'build', 'bin', 'vorbcheck'))
+    if not os.path.exists(program):
+        print('vorbcheck not found (build it, or set VORBCHECK): format rules skipped')
+        return
+    run = subprocess.run([program, os.path.join(data_dir, 'vorbgen.dat'),
+                          os.path.join(data_dir, 'vorbgen.sen')],
+                         capture_output=True, text=True)
+    for line in run.stdout.splitlines():
+        if re.match(r'.*:\d+: ', line):
+            report.fail('vorbcheck', line)
+    if run.returncode != 0 and not re.search(r':\d+: ', run.stdout):
+        report.fail('vorbcheck', (run.stdout + run.stderr).strip())
+
+
 def main(argv):
     data_dir = argv[1] if len(argv) > 1 else 'data'
     report = Report()
@@ -326,6 +346,7 @@ def main(argv):
             report.fail(file_name, 'missing')
             continue
         check(path, report)
+    check_with_vorbcheck(data_dir, report)
     for p in report.problems:
         print('PROBLEM ' + p)
     print('%d problem(s)' % len(report.problems))

@@ -417,8 +417,10 @@ TEST(ClosedChannelTest, AClosedStandardOutputIsAnErrorOnStandardError) {
     ProgramRun run = generator.Run(mode, {.closeOutput = true});
     EXPECT_EQ(run.exitCode, 1) << Label(mode);
     EXPECT_EQ(run.signal, 0) << Label(mode);
-    EXPECT_EQ(Count(run.errors, "\n"), 1u) << Label(mode) << run.errors;
-    EXPECT_NE(run.errors.find(kOutputError), std::string::npos) << Label(mode) << run.errors;
+    // A missing word file is named on its own line besides.
+    EXPECT_EQ(Count(run.errors, "\n"), mode == std::vector<std::string>{"/W:missing.dat"} ? 2u : 1u)
+        << Label(mode) << run.errors;
+    EXPECT_EQ(Count(run.errors, kOutputError), 1u) << Label(mode) << run.errors;
   }
   EXPECT_EQ(generator.Run({"/Q0"}, {.closeOutput = true}).exitCode, 0);
 

@@ -1,0 +1,125 @@
+#include "checker/template_file_check.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "common/number_reader.h"
+#include "common/text_helpers.h"
+#include "sentences/phrase_kinds.h"
+#include "sentences/template_interpreter.h"
+#include "sentences/template_store.h"
+
+namespace vorbix {
+namespace {
+
+constexpr std::string_view kForcingPrefix = ":DO-";
+
+struct TemplateLine {
+  int number;
+  std::string text;
+};
+
+// What one template defines and uses, gathered while its lines are checked.
+struct TemplateState {
+  int markerLine = 0;  // 0 before the first template
+  int textLines = 0;
+  std::string defined;
+};
+
+bool IsKeyword(std::string_view upper) {
+  for (const PhraseKind& kind : kPhraseKinds) {
+    if (upper == kind.keyword) return true;
+  }
+  return false;
+}
+
+void CheckDefinition(const TemplateLine& line, int templateCount, TemplateState& state,
+                     FileProblems& problems) {
+  Text upper = UpperCase(line.text);
+  if (upper.view().starts_with(kForcingPrefix)) {
+    int16_t n = ParseNumber(upper.view().substr(kForcingPrefix.size()));
+    if (n < 1 || n > templateCount) {
+      problems.push_back({line.number, "\"" + line.text + "\" names no template: there are " +
+                                           std::to_string(templateCount)});
+    }
+    return;
+  }
+  bool variable = upper.size() >= 3 && upper[2] == '=' &&
+                  kVariableMarkers.find(upper[1]) != std::string_view::npos;
+  std::string_view keyword = upper.size() > 3 ? upper.view().substr(3) : std::string_view();
+  if (variable) state.defined += upper[1];
+  if (!IsKeyword(keyword)) {
+    problems.push_back({line.number, "unknown keyword in \"" + line.text +
+                                         "\": it gives a word of a random section"});
+  }
+}
+
+// A sentence end inside a text line keeps the next word's small letter.
+bool SmallLetterAfterSentenceEnd(std::string_view text) {
+  for (std::size_t i = 0; i + 2 < text.size(); ++i) {
+    bool end = text[i] == '.' || text[i] == '!' || text[i] == '?';
+    if (end && text[i + 1] == ' ' && text[i + 2] >= 'a' && text[i + 2] <= 'z') return true;
+  }
+  return false;
+}
+
+void CheckText(const TemplateLine& line, TemplateState& state, FileProblems& problems) {
+  ++state.textLines;
+  for (char marker : kVariableMarkers) {
+    if (line.text.find(marker) != std::string::npos &&
+        state.defined.find(marker) == std::string::npos) {
+      problems.push_back({line.number, std::string("variable \"") + marker +
+                                           "\" is used but never defined: it prints nothing"});
+    }
+  }
+  if (SmallLetterAfterSentenceEnd(line.text)) {
+    problems.push_back({line.number,
+                        "a small letter after a sentence end stays small: only a "
+                        "new text line gives a capital"});
+  }
+}
+
+void CloseTemplate(const TemplateState& state, FileProblems& problems) {
+  if (state.markerLine > 0 && state.textLines == 0) {
+    problems.push_back({state.markerLine, "template has no text line"});
+  }
+}
+
+}  // namespace
+
+Status CheckTemplateFile(const std::string& path, FileSystem& files, Console& console,
+                         std::string_view programPath, FileProblems& problems) {
+  std::vector<TemplateLine> lines;
+  TemplateLineObserver observe = [&lines](int number, std::string_view line) {
+    lines.push_back({number, std::string(line)});
+  };
+  auto store = std::make_unique<TemplateStore>();
+  VORBIX_RETURN_IF_ENDED(
+      LoadTemplateFileFrom(*store, files, console, {path, programPath, &observe}));
+  TemplateState state;
+  int endLine = 0;
+  for (const TemplateLine& line : lines) {
+    if (UpperCase(line.text) == kEndLine) {
+      endLine = line.number;
+      break;
+    }
+    if (line.text[0] == '-') {
+      CloseTemplate(state, problems);
+      state = TemplateState{.markerLine = line.number};
+    } else if (line.text[0] == ':') {
+      CheckDefinition(line, store->templateCount, state, problems);
+    } else if (state.markerLine > 0) {
+      CheckText(line, state, problems);
+    }
+  }
+  CloseTemplate(state, problems);
+  if (endLine > 0) {
+    if (int after = FirstLineAfter(files, path, endLine)) {
+      problems.push_back({after, "text after \":END\" is never read"});
+    }
+  }
+  return Status::Ok();
+}
+
+}  // namespace vorbix
