@@ -29,12 +29,29 @@ Status Usage(Console& console) {
   return Status::Exit(1);
 }
 
-// The target lies in the program's own directory whatever the argument says.
+// The target lies in the program's own directory whatever the argument says. A target the
+// write could not replace is refused here, before any work.
 Status FormTarget(const Platform& platform, std::string& target) {
   if (platform.arguments.size() != 1) return Usage(platform.console);
   target = std::string(DirectoryOf(platform.programPath)) + platform.arguments[0];
-  if (!platform.files.CanCreateFile(target)) return Usage(platform.console);
-  return Status::Ok();
+  switch (platform.files.PrepareReplacement(target)) {
+    case ReplacementCheck::kReady:
+      return Status::Ok();
+    case ReplacementCheck::kOwnerNotKept:
+      platform.console.WriteErrorLine("vorbsift: " + target +
+                                      ": its owner, group and mode could not be kept by a new "
+                                      "file; it stays as it is");
+      return Usage(platform.console);
+    case ReplacementCheck::kRefused:
+      break;
+  }
+  return Usage(platform.console);
+}
+
+// A progress line shows at once, so a long run does not look hung.
+void Report(Console& console, std::string_view line) {
+  WriteLine(console, line);
+  console.Flush();
 }
 
 Status Run(ChooserWorld& world, Platform& platform) {
@@ -46,13 +63,13 @@ Status Run(ChooserWorld& world, Platform& platform) {
   if (!world.candidates) return RuntimeError(console, kErrorOutOfMemory);
   WriteLine(console, "");
   WriteLine(console, kChooserBanner);
-  WriteLine(console, "");
+  Report(console, "");
   std::string target;
   VORBIX_RETURN_IF_ENDED(FormTarget(platform, target));
-  WriteLine(console, "Loading...");
+  Report(console, "Loading...");
   VORBIX_RETURN_IF_ENDED(LoadWordFile(world.lexicon, world.settings, world.savedPhrase,
                                       {platform.files, console, platform.programPath}));
-  WriteLine(console, "Working... (This can take a little time)");
+  Report(console, "Working... (This can take a little time)");
   VORBIX_RETURN_IF_ENDED(FillFromDictionary(world.lexicon, *world.candidates, world.random,
                                             {platform.files, console}));
   return WriteWordFile(world.lexicon, target, platform.files, console);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 #include "common/platform.h"
 #include "common/posix_console.h"
@@ -40,6 +41,9 @@ void KeepStandardChannelsTaken() {
 
 SystemPlatform::SystemPlatform(int argc, char** argv) {
   KeepStandardChannelsTaken();
+  // Past a file-size limit a write fails with an error the program reports, instead of the
+  // signal ending it with its temporary file in place and its output lost.
+  signal(SIGXFSZ, SIG_IGN);
 #ifdef VORBIX_SCRIPTED
   clock_ = std::make_unique<ScriptedClock>(ScriptedClockStart(getenv("VORBIX_CLOCK")));
   unpredictable_ = std::make_unique<ScriptedUnpredictableByte>();

@@ -39,6 +39,7 @@ Status Run(GeneratorWorld& world) {
   SeedAtStart(world.draws);
   VORBIX_RETURN_IF_ENDED(ParseCommandLine(platform.arguments, settings, platform.console));
   FixUpLayout(world);
+  if (settings.ansiEnabled) platform.console.ResetAttributesAtEnd();
   SeedAfterOptions(world.draws, settings.shuffleCount);
   VORBIX_RETURN_IF_ENDED(LoadWordFile(world.lexicon, settings, world.draws.savedPhrase,
                                       {platform.files, platform.console, platform.programPath}));

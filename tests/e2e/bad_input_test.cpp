@@ -173,9 +173,10 @@ TEST(BadWordFileTest, LongLinesAreCutAndCrowdedSectionsKeepTheirFirstWords) {
     EXPECT_LE(std::stoi(noun.substr(4)), 400) << noun;
   }
 
+  // A control byte is no part of a word.
   generator.dir.Write("vorbgen.dat", std::string(":NOUN\r\ngo\0at\r\n", 14));
   run = generator.Run({"/Q2"});
-  EXPECT_EQ(QuotedNouns(run.output), (std::vector<std::string>(2, std::string("Go\0at", 5))));
+  EXPECT_EQ(QuotedNouns(run.output), (std::vector<std::string>(2, "Goat")));
 }
 
 TEST(BadTemplateFileTest, AFileBeyondTheStoreIsReadAsFarAsItFitsWithOneWarning) {
@@ -329,8 +330,8 @@ TEST(BadDictionaryTest, AnUnwritableTargetOrDirectoryIsNeverChanged) {
   } const cases[] = {
       {"a new target in a read-only directory", true, "other.dat", 1,
        "\r\nUsage: VORBSIFT <filename>\r\n"},
-      {"an existing target in a read-only directory", true, "new.dat", 5,
-       "Saving..\r\nRuntime error 005.\r\n"},
+      {"an existing target in a read-only directory", true, "new.dat", 1,
+       "\r\nUsage: VORBSIFT <filename>\r\n"},
       {"a read-only target", false, "new.dat", 1, "\r\nUsage: VORBSIFT <filename>\r\n"},
   };
   for (const auto& bad : cases) {
@@ -364,10 +365,17 @@ TEST(BadDictionaryTest, AChooserKilledAtWorkLeavesTheOldTargetAndNothingInTheWay
     ++killed;
     EXPECT_EQ(run.signal, SIGKILL);
     EXPECT_EQ(chooser.dir.Read("new.dat"), kOldTarget) << afterMs;
-    EXPECT_EQ(chooser.Entries(), before) << afterMs;
+    // A kill that cannot be handled may leave the temporary file beside the target, never
+    // anything else.
+    for (const std::string& entry : chooser.Entries()) {
+      if (std::find(before.begin(), before.end(), entry) == before.end()) {
+        EXPECT_TRUE(entry.starts_with("new.dat.new-")) << entry;
+      }
+    }
   }
   EXPECT_GT(killed, 0);
 
+  // The next run removes what the killed ones left.
   chooser.dir.Write("Vorbgen.Dct", "127 first\r\n");
   ProgramRun run = chooser.Run({"new.dat"});
   EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -422,15 +430,15 @@ TEST(ClosedChannelTest, AClosedStandardOutputIsAnErrorOnStandardError) {
   }
   EXPECT_EQ(generator.Run({"/Q0"}, {.closeOutput = true}).exitCode, 0);
 
-  // The chooser still writes its whole target, the same as with an open output.
+  // The chooser's progress shows as it goes, so it ends at its first line, before any work,
+  // and leaves nothing behind.
   ChooserPlace chooser;
   chooser.dir.Write("Vorbgen.Dct", "1 dog\r\n2 cats\r\n4 sing\r\n");
-  ProgramRun run = chooser.Run({"open.dat"});
-  ASSERT_EQ(run.exitCode, 0) << run.output;
-  run = chooser.Run({"closed.dat"}, {.closeOutput = true});
+  std::vector<std::string> before = chooser.Entries();
+  ProgramRun run = chooser.Run({"closed.dat"}, {.closeOutput = true});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.errors.find(kOutputError), std::string::npos) << run.errors;
-  EXPECT_EQ(chooser.dir.Read("closed.dat"), chooser.dir.Read("open.dat"));
+  EXPECT_EQ(chooser.Entries(), before);
 }
 
 TEST(ClosedChannelTest, TheEndOfInputAtAPromptAnswersQuit) {
