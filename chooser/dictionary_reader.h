@@ -79,7 +79,7 @@ int DictionaryReader::ReadBufferedEntries(Visit& visit, bool& goOn) {
     at += lineEnd + 1;
     if (text[lineEnd] == '\r' && text[lineEnd + 1] == '\n') ++at;
     std::string_view rest = text.substr(numberEnd, lineEnd - numberEnd);
-    if (HasControlBytes(rest)) {
+    if (MayHoldControlBytes(rest) && HasControlBytes(rest)) {
       line_ = WithoutTerminalControl(rest);
       rest = line_.view();
     }
