@@ -8,6 +8,7 @@
 #include "common/file_system.h"
 #include "common/runtime_error.h"
 #include "common/short_string.h"
+#include "common/terminal_control.h"
 #include "common/text_reader.h"
 
 namespace vorbix {
@@ -20,7 +21,8 @@ class DictionaryReader {
   explicit DictionaryReader(InputFile& file) : text_(file) {}
 
   // Hands each entry to visit(mask, rest) in turn: the low 16 bits of its number and the
-  // rest of its line (at most 255 characters, untrimmed, valid during the call). Stops
+  // rest of its line without terminal control (at most 255 characters, untrimmed, valid
+  // during the call). Stops
   // after an entry for which visit returns false, or at the end of the dictionary; later
   // entries are not read. Returns 0, the invalid-number error for an entry whose run of
   // characters before the word is not a number, or the error of a failed read.
@@ -40,7 +42,7 @@ class DictionaryReader {
   int ReadEntry(uint16_t& mask, std::string_view& rest);
 
   TextReader text_;
-  Text line_;  // the rest of an entry read across refills
+  Text line_;  // the rest of an entry read across refills or cleaned
 };
 
 template <typename Visit>
@@ -76,7 +78,12 @@ int DictionaryReader::ReadBufferedEntries(Visit& visit, bool& goOn) {
     }
     at += lineEnd + 1;
     if (text[lineEnd] == '\r' && text[lineEnd + 1] == '\n') ++at;
-    if (!visit(mask, text.substr(numberEnd, std::min(lineEnd - numberEnd, Text::kCapacity)))) {
+    std::string_view rest = text.substr(numberEnd, lineEnd - numberEnd);
+    if (MayHoldControlBytes(rest) && HasControlBytes(rest)) {
+      line_ = WithoutTerminalControl(rest);
+      rest = line_.view();
+    }
+    if (!visit(mask, rest.substr(0, std::min(rest.size(), Text::kCapacity)))) {
       goOn = false;
       break;
     }

@@ -55,6 +55,30 @@ inline CharacterClasses ClassifyWindow(const char* window) {
 #endif
 }
 
+// True when the text may hold a byte that cleaning of terminal control drops (one below 32
+// or DEL); the text is followed by kScanWindow readable bytes. Every entry of every pass
+// asks, so the common short entry is judged at once.
+inline bool MayHoldControlBytes(std::string_view text) {
+#if defined(__SSE2__)
+  const __m128i lastControl = _mm_set1_epi8(31), del = _mm_set1_epi8(127);
+  for (std::size_t at = 0; at < text.size(); at += 16) {
+    __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+    __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(bytes, lastControl), bytes);
+    __m128i found = _mm_or_si128(low, _mm_cmpeq_epi8(bytes, del));
+    uint32_t bits = static_cast<uint32_t>(_mm_movemask_epi8(found));
+    std::size_t left = text.size() - at;
+    if (left < 16) bits &= (1u << left) - 1;
+    if (bits != 0) return true;
+  }
+  return false;
+#else
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) < 32 || c == 127) return true;
+  }
+  return false;
+#endif
+}
+
 // The first eight characters of a text as one word, the first in its lowest byte. When the
 // text is shorter, those eight must still be readable when `readAhead` is true, and count
 // as zeros otherwise.

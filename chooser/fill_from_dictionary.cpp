@@ -39,7 +39,10 @@ Status RunPass(int pass, Lexicon& lexicon, CandidateList& candidates, RandomSour
                const DictionarySource& source) {
   uint16_t count = 0;
   VORBIX_RETURN_IF_ENDED(GatherCandidates(CategoryBit(pass), candidates, count, source));
-  if (count == kMaxCandidates) source.console.Write("*");
+  if (count == kMaxCandidates) {
+    source.console.Write("*");
+    source.console.Flush();  // each star shows as its pass ends
+  }
   // With nothing to choose from, the words of the word file are the better outcome.
   if (count == 0) return Status::Ok();
   int category = kPassCategories[pass - 1];

@@ -67,19 +67,34 @@ Status Usage(Console& console) {
 }
 
 // The target lies in the user directory, or without one in the program's own directory,
-// whatever the argument says.
+// whatever the argument says. A target the write could not replace is refused here, before
+// any work.
 Status FormTarget(const Platform& platform, std::string& target) {
   if (platform.arguments.size() != 1) return Usage(platform.console);
   std::string_view directory = platform.userDirectory.empty()
                                    ? DirectoryOf(platform.programPath)
                                    : std::string_view(platform.userDirectory);
   target = std::string(directory) + platform.arguments[0];
-  if (!platform.files.CanCreateFile(target)) {
-    ReportFileProblem(platform.console, platform.files, platform.programPath,
-                      "cannot write word file", target, platform.files.WhyNotWritable(target));
-    return Usage(platform.console);
+  switch (platform.files.PrepareReplacement(target)) {
+    case ReplacementCheck::kReady:
+      return Status::Ok();
+    case ReplacementCheck::kOwnerNotKept:
+      ReportFileProblem(platform.console, platform.files, platform.programPath,
+                        "cannot keep the owner, group and mode of word file", target,
+                        "it stays as it is");
+      return Usage(platform.console);
+    case ReplacementCheck::kRefused:
+      break;
   }
-  return Status::Ok();
+  ReportFileProblem(platform.console, platform.files, platform.programPath,
+                    "cannot write word file", target, platform.files.WhyNotWritable(target));
+  return Usage(platform.console);
+}
+
+// A progress line shows at once, so a long run does not look hung.
+void Report(Console& console, std::string_view line) {
+  WriteLine(console, line);
+  console.Flush();
 }
 
 Status Run(ChooserWorld& world, Platform& platform) {
@@ -91,14 +106,14 @@ Status Run(ChooserWorld& world, Platform& platform) {
   if (!world.candidates) return RuntimeError(console, kErrorOutOfMemory);
   WriteLine(console, "");
   WriteLine(console, kChooserBanner);
-  WriteLine(console, "");
+  Report(console, "");
   std::string target;
   VORBIX_RETURN_IF_ENDED(FormTarget(platform, target));
-  WriteLine(console, "Loading...");
+  Report(console, "Loading...");
   VORBIX_RETURN_IF_ENDED(
       LoadWordFile(world.lexicon, world.settings, world.savedPhrase,
                    {platform.files, console, platform.programPath, platform.userDirectory}));
-  WriteLine(console, "Working... (This can take a little time)");
+  Report(console, "Working... (This can take a little time)");
   VORBIX_RETURN_IF_ENDED(
       FillFromDictionary(world.lexicon, *world.candidates, world.random,
                          {platform.files, console, platform.programPath, platform.userDirectory}));

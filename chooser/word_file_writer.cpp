@@ -52,6 +52,7 @@ Status WriteWordFile(const Lexicon& lexicon, std::string_view target, FileSystem
     return Status::Exit(1);
   }
   WriteLine(console, "Saving..");
+  console.Flush();  // the write may take a while on a slow disk
   if (int error = files.ReplaceFile(target, WordFileContent(lexicon))) {
     return RuntimeError(console, error);
   }

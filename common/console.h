@@ -20,6 +20,9 @@ class Console {
   virtual void WriteAt(uint8_t column, uint8_t row, std::string_view text, uint8_t attribute) = 0;
   // One line on standard error.
   virtual void WriteErrorLine(std::string_view line) = 0;
+  // Colour codes are being written: when standard output is a terminal, the program's last
+  // output (also when a signal ends it) resets the attributes to the terminal's default.
+  virtual void ResetAttributesAtEnd() {}
 };
 
 // Writes the text followed by a carriage return and a line feed, as plain bytes.

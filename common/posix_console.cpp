@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/signal_cleanup.h"
 #include "common/status_line.h"
 
 namespace vorbix {
@@ -18,6 +19,7 @@ namespace {
 constexpr char kEscape = 27;
 constexpr int kSequenceWaitMs = 50;
 constexpr int kLongestSequence = 32;
+constexpr std::string_view kDefaultAttributes = "\033[0m";
 
 bool WriteAllTo(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -43,6 +45,7 @@ const char* ProgramName() {
 }
 
 [[noreturn]] void EndOnWriteError(int error, int errorFd) {
+  RunSignalCleanup();
   if (error == EPIPE) {
     // The reader has gone: end the way a pipeline expects, by the signal it would send.
     std::signal(SIGPIPE, SIG_DFL);
@@ -72,6 +75,7 @@ void SetDisposition(int signal, void (*handler)(int)) {
 
 void RestoreTerminalAndEnd(int signal) {
   if (interruptRestoreArmed) tcsetattr(interruptRestoreFd, TCSANOW, &interruptRestoreMode);
+  RunSignalCleanup();
   SetDisposition(signal, SIG_DFL);
   raise(signal);
 }
@@ -212,6 +216,10 @@ PosixConsole::PosixConsole(ConsoleChannels channels)
 
 PosixConsole::~PosixConsole() {
   Flush();
+  if (resetAtEnd_) {
+    WriteAllTo(channels_.output, kDefaultAttributes);
+    WriteOnSignal(channels_.output, "");
+  }
   if (statusFd_ >= 0) close(statusFd_);
 }
 
@@ -259,7 +267,8 @@ char PosixConsole::ReadTerminalKey() {
 int PosixConsole::StatusTerminal() {
   if (statusChecked_) return statusFd_;
   statusChecked_ = true;
-  if (TerminalTakesStatusLine(channels_.terminalType)) {
+  // Drawn over a screen that shows other things, the status line would only disturb it.
+  if (isatty(channels_.output) == 1 && TerminalTakesStatusLine(channels_.terminalType)) {
     statusFd_ = open(channels_.statusDevice.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
   }
   return statusFd_;
@@ -278,6 +287,13 @@ void PosixConsole::WriteErrorLine(std::string_view line) {
   std::string out(line);
   out += '\n';
   WriteAllTo(channels_.error, out);
+}
+
+void PosixConsole::ResetAttributesAtEnd() {
+  if (resetAtEnd_ || isatty(channels_.output) != 1) return;
+  resetAtEnd_ = true;
+  // A signal loses what the buffer holds, but not the reset.
+  WriteOnSignal(channels_.output, kDefaultAttributes);
 }
 
 }  // namespace vorbix

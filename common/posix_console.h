@@ -21,7 +21,8 @@ struct ConsoleChannels {
 ConsoleChannels StandardConsoleChannels();
 
 // Standard output through one buffer of our own, flushed before every key read, every
-// status-line write and at the end; a failed write ends the process (quietly for a closed
+// status-line write and at the end; the status line only when standard output is a
+// terminal; a failed write ends the process (quietly for a closed
 // pipe, else with exit code 1 and a line on standard error). Keys come one per read,
 // without echo on a terminal, where an escape sequence is one key 0.
 class PosixConsole final : public Console {
@@ -37,6 +38,7 @@ class PosixConsole final : public Console {
   char ReadKey() override;
   void WriteAt(uint8_t column, uint8_t row, std::string_view text, uint8_t attribute) override;
   void WriteErrorLine(std::string_view line) override;
+  void ResetAttributesAtEnd() override;
 
  private:
   static constexpr std::size_t kBufferSize = 1 << 15;
@@ -49,6 +51,7 @@ class PosixConsole final : public Console {
   bool inputIsTerminal_;
   std::string buffer_;
   std::optional<char> pendingByte_;  // read after an escape that began no sequence
+  bool resetAtEnd_ = false;
   bool statusChecked_ = false;
   int statusFd_ = -1;
 };

@@ -221,34 +221,68 @@ TEST_F(PosixConsoleTerminalTest, ReturnsQWhenTheTerminalHangsUp) {
   EXPECT_EQ(key.get(), 'Q');
 }
 
-TEST(PosixConsoleStatusTest, WritesTheStatusLineToTheTerminalAfterStandardOutput) {
+TEST(PosixConsoleStatusTest, DrawsTheStatusLineOnlyWhenStandardOutputIsATerminal) {
   struct Case {
     const char* terminalType;
+    bool outputIsTerminal;
     bool shown;
-  } cases[] = {{"xterm", true}, {"dumb", false}, {"", false}};
+  } cases[] = {
+      {"xterm", true, true}, {"xterm", false, false}, {"dumb", true, false}, {"", true, false}};
   for (const Case& c : cases) {
-    Pty pty;
+    Pty screen;
     Pipe out;
-    ConsoleChannels channels = ChannelsFor(0, out.writeEnd);
-    channels.statusDevice = pty.path;
+    ConsoleChannels channels = ChannelsFor(0, c.outputIsTerminal ? screen.terminal : out.writeEnd);
+    channels.statusDevice = screen.path;
     channels.terminalType = c.terminalType;
+    std::string label = std::string(c.terminalType) + (c.outputIsTerminal ? " tty" : " pipe");
     PosixConsole console(channels);
     console.Write("before");
     console.WriteAt(0, 0, "Hi", 0x1F);
-    EXPECT_EQ(out.Available(), c.shown ? "before" : "") << c.terminalType;
-    EXPECT_EQ(pty.Shown(), c.shown ? StatusLineSequence(0, 0, "Hi", 0x1F) : "") << c.terminalType;
+    std::string status = c.shown ? StatusLineSequence(0, 0, "Hi", 0x1F) : "";
+    if (c.outputIsTerminal) {
+      // Standard output first, so the two never mix mid-sequence.
+      EXPECT_EQ(screen.Shown(), (c.shown ? "before" : "") + status) << label;
+    } else {
+      EXPECT_EQ(out.Available(), "") << label;
+      EXPECT_EQ(screen.Shown(), "") << label;
+    }
   }
 }
 
-TEST(PosixConsoleStatusTest, SkipsTheStatusLineWithoutATerminal) {
-  Pipe out;
-  ConsoleChannels channels = ChannelsFor(0, out.writeEnd);
-  channels.terminalType = "xterm";
-  PosixConsole console(channels);
-  console.Write("text");
-  console.WriteAt(0, 0, "Hi", 0x1F);
-  console.Flush();
-  EXPECT_EQ(out.Available(), "text");
+TEST(PosixConsoleStatusTest, ColourOnATerminalEndsWithTheDefaultAttributes) {
+  struct Case {
+    bool outputIsTerminal;
+    bool colour;
+    const char* shown;
+  } cases[] = {{true, true, "\x1b[01;33mtext\x1b[0m"},
+               {true, false, "\x1b[01;33mtext"},
+               {false, true, "\x1b[01;33mtext"}};
+  for (const Case& c : cases) {
+    Pty screen;
+    Pipe out;
+    {
+      PosixConsole console(ChannelsFor(0, c.outputIsTerminal ? screen.terminal : out.writeEnd));
+      if (c.colour) console.ResetAttributesAtEnd();
+      console.Write("\x1b[01;33mtext");
+    }
+    EXPECT_EQ(c.outputIsTerminal ? screen.Shown() : out.Available(), c.shown)
+        << c.outputIsTerminal << c.colour;
+  }
+
+  // Ended by a signal, the reset still comes last.
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    Pty screen;
+    EXPECT_EXIT(
+        {
+          PosixConsole console(ChannelsFor(0, screen.terminal));
+          console.ResetAttributesAtEnd();
+          console.Write("\x1b[01;33mtext");
+          console.Flush();
+          raise(signal);
+        },
+        ::testing::KilledBySignal(signal), "");
+    EXPECT_EQ(screen.Shown(), "\x1b[01;33mtext\x1b[0m") << signal;
+  }
 }
 
 }  // namespace

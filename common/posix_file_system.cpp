@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,8 +11,10 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "common/runtime_error.h"
+#include "common/signal_cleanup.h"
 #include "common/text_helpers.h"
 
 namespace vorbix {
@@ -86,30 +89,104 @@ int OpenErrorOf(const std::string& path, int errnoValue) {
   return ErrorNumberOf(errnoValue);
 }
 
-// Creates a new file beside the target that nothing else has opened: O_EXCL never follows a
-// link or reuses a file that stands there already. Returns its descriptor, or -1.
-int CreateTemporaryFor(const std::string& target, std::string& name) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    name = target + ".new-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
-    int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
+using Temporary = PosixFileSystem::Temporary;
+
+constexpr std::string_view kTemporaryMark = ".new-";
+
+// Where the name after the last "/" of a path starts.
+std::size_t NameStart(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? 0 : slash + 1;
 }
 
-// Writes through a new file beside the target, then renames it over the target.
-template <typename Fill>
-int WriteThroughTemporary(const std::string& target, Fill fill) {
-  std::string temporary;
-  int fd = CreateTemporaryFor(target, temporary);
-  if (fd < 0) return OpenErrorOf(target, errno);
+// Creates a new file beside the target that nothing else has opened: O_EXCL never follows a
+// link or reuses a file that stands there already. The name carries the process id, so a
+// later run can tell a file whose writer has gone. On failure fd is -1 and errno tells why.
+Temporary CreateTemporaryFor(const std::string& target) {
+  Temporary temporary;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary.name = target + std::string(kTemporaryMark) + std::to_string(getpid()) + "-" +
+                     std::to_string(attempt);
+    // Armed before the file exists, so no signal falls between its making and its arming.
+    RemoveOnSignal(temporary.name);
+    temporary.fd = open(temporary.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    int openError = errno;
+    if (temporary.fd < 0) ForgetOnSignal(temporary.name);
+    errno = openError;
+    if (temporary.fd >= 0 || openError != EEXIST) return temporary;
+  }
+  return temporary;
+}
+
+void Discard(Temporary& temporary) {
+  if (temporary.fd < 0) return;
+  close(temporary.fd);
+  unlink(temporary.name.c_str());
+  ForgetOnSignal(temporary.name);
+  temporary.fd = -1;
+}
+
+// The process id in a temporary name of the target, or 0 when the name is none.
+pid_t WriterOf(std::string_view entry, std::string_view targetName) {
+  std::string prefix = std::string(targetName) + std::string(kTemporaryMark);
+  if (!entry.starts_with(prefix)) return 0;
+  entry.remove_prefix(prefix.size());
+  std::size_t dash = entry.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash > 9) return 0;
+  pid_t pid = 0;
+  for (char c : entry.substr(0, dash)) {
+    if (c < '0' || c > '9') return 0;
+    pid = pid * 10 + (c - '0');
+  }
+  return pid;
+}
+
+// A run that was killed outright could not remove its temporary file; the next run on the
+// same target removes those whose process no longer exists.
+void RemoveStaleTemporaries(const std::string& target) {
+  std::string directory = target.substr(0, NameStart(target));
+  std::string_view name = std::string_view(target).substr(NameStart(target));
+  DIR* dir = opendir(directory.empty() ? "." : directory.c_str());
+  if (dir == nullptr) return;
+  while (dirent* entry = readdir(dir)) {
+    pid_t writer = WriterOf(entry->d_name, name);
+    if (writer > 0 && kill(writer, 0) != 0 && errno == ESRCH) {
+      unlink((directory + entry->d_name).c_str());
+    }
+  }
+  closedir(dir);
+}
+
+// Gives the new file the owner, group and mode of the file it replaces; false when the
+// user may not, so that the old file stays rather than change hands.
+bool TakeOwnerAndMode(int fd, const std::string& target) {
   struct stat existing {};
-  if (stat(target.c_str(), &existing) == 0) fchmod(fd, existing.st_mode & 07777);
-  int error = fill(fd);
+  if (stat(target.c_str(), &existing) != 0) return true;  // a new file: nothing to keep
+  struct stat mine {};
+  if (fstat(fd, &mine) != 0) return false;
+  if ((mine.st_uid != existing.st_uid || mine.st_gid != existing.st_gid) &&
+      fchown(fd, existing.st_uid, existing.st_gid) != 0) {
+    return false;
+  }
+  // After the owner: a change of owner may clear the set-id bits.
+  return fchmod(fd, existing.st_mode & 07777) == 0;
+}
+
+// Writes through the temporary file (a new one when none is given), then renames it over
+// the target.
+template <typename Fill>
+int WriteThroughTemporary(const std::string& target, Temporary temporary, Fill fill) {
+  if (temporary.fd < 0) temporary = CreateTemporaryFor(target);
+  if (temporary.fd < 0) return OpenErrorOf(target, errno);
+  int fd = temporary.fd;
+  int error = TakeOwnerAndMode(fd, target) ? fill(fd) : kErrorAccessDenied;
   if (error == 0 && fsync(fd) != 0) error = kErrorAccessDenied;
   if (close(fd) != 0 && error == 0) error = kErrorAccessDenied;
-  if (error == 0 && rename(temporary.c_str(), target.c_str()) != 0) error = ErrorNumberOf(errno);
-  if (error != 0) unlink(temporary.c_str());
+  if (error == 0 && rename(temporary.name.c_str(), target.c_str()) != 0) {
+    error = ErrorNumberOf(errno);
+  }
+  if (error != 0) unlink(temporary.name.c_str());
+  ForgetOnSignal(temporary.name);
   return error;
 }
 
@@ -162,12 +239,15 @@ std::string PosixFileSystem::Resolve(std::string_view path) {
 
 OpenedFile PosixFileSystem::OpenForReading(std::string_view path) {
   std::string resolved = Resolve(path);
-  int fd = open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocking: opening a pipe with no writer would wait for one.
+  int fd = open(resolved.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return OpenedFile{nullptr, OpenErrorOf(resolved, errno), std::strerror(errno)};
   struct stat info {};
-  if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+  // A device or a pipe could give bytes without end or none for ever.
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     close(fd);
-    return OpenedFile{nullptr, kErrorAccessDenied, std::strerror(EISDIR)};
+    const char* reason = S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : "Not a regular file";
+    return OpenedFile{nullptr, kErrorAccessDenied, reason};
   }
   return OpenedFile{std::make_unique<PosixInputFile>(fd), 0};
 }
@@ -190,21 +270,55 @@ bool PosixFileSystem::CanCreateFile(std::string_view path) {
   if (FileExists(path)) return true;
   std::string resolved = Resolve(path);
   if (resolved.empty() || Exists(resolved)) return false;  // never touch an existing entry
-  int fd = open(resolved.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  bool ok = close(fd) == 0;
-  return unlink(resolved.c_str()) == 0 && ok;
+  // A name of its own: another run may be about to write the target's name.
+  Temporary temporary = CreateTemporaryFor(resolved);
+  if (temporary.fd < 0) return false;
+  Discard(temporary);
+  return true;
+}
+
+PosixFileSystem::~PosixFileSystem() {
+  Discard(prepared_);
+}
+
+ReplacementCheck PosixFileSystem::PrepareReplacement(std::string_view path) {
+  Discard(prepared_);
+  std::string target = Resolve(path);
+  bool replacing = FileExists(path);
+  if (!replacing && (target.empty() || Exists(target))) return ReplacementCheck::kRefused;
+  RemoveStaleTemporaries(target);
+  Temporary temporary = CreateTemporaryFor(target);
+  if (temporary.fd < 0) return ReplacementCheck::kRefused;
+  if (replacing && !TakeOwnerAndMode(temporary.fd, target)) {
+    Discard(temporary);
+    return ReplacementCheck::kOwnerNotKept;
+  }
+  preparedFor_ = std::string(path);
+  prepared_ = temporary;
+  return ReplacementCheck::kReady;
+}
+
+PosixFileSystem::Temporary PosixFileSystem::TakePrepared(std::string_view path) {
+  Temporary taken;
+  if (prepared_.fd < 0) return taken;
+  if (path != preparedFor_) {
+    Discard(prepared_);
+    return taken;
+  }
+  std::swap(taken, prepared_);
+  return taken;
 }
 
 int PosixFileSystem::ReplaceFile(std::string_view path, std::string_view content) {
-  return WriteThroughTemporary(
-      Resolve(path), [content](int fd) { return WriteAll(fd, content) ? 0 : kErrorAccessDenied; });
+  return WriteThroughTemporary(Resolve(path), TakePrepared(path), [content](int fd) {
+    return WriteAll(fd, content) ? 0 : kErrorAccessDenied;
+  });
 }
 
 int PosixFileSystem::CopyFile(std::string_view from, std::string_view to) {
   OpenedFile source = OpenForReading(from);
   if (!source.file) return source.error;
-  return WriteThroughTemporary(Resolve(to), [&source](int fd) {
+  return WriteThroughTemporary(Resolve(to), TakePrepared(to), [&source](int fd) {
     char buffer[8192];
     for (;;) {
       long n = source.file->Read(buffer, sizeof buffer);

@@ -1,10 +1,14 @@
 #include "common/posix_file_system.h"
 
 #include <gtest/gtest.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "common/runtime_error.h"
 #include "common/testing/temp_dir.h"
@@ -75,6 +79,75 @@ TEST_F(PosixFileSystemTest, ReplaceFileTakesTheExistingSpellingAndLeavesNoTempor
   EXPECT_EQ(files.ReplaceFile(dir.File("missing/x.dat"), "x"), kErrorPathNotFound);
 }
 
+// The names in the directory other than the given ones.
+std::vector<std::string> OthersThan(const TempDir& dir, std::vector<std::string> known) {
+  std::vector<std::string> others;
+  for (const std::string& entry : dir.Entries()) {
+    if (std::find(known.begin(), known.end(), entry) == known.end()) others.push_back(entry);
+  }
+  return others;
+}
+
+TEST_F(PosixFileSystemTest, APreparedReplacementNeverTouchesTheTargetUntilItsRename) {
+  ASSERT_EQ(files.PrepareReplacement(dir.File("new.dat")), ReplacementCheck::kReady);
+  EXPECT_FALSE(dir.Exists("new.dat"));
+  std::vector<std::string> kept = OthersThan(dir, {});
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_TRUE(kept[0].starts_with("new.dat.new-" + std::to_string(getpid()) + "-")) << kept[0];
+  EXPECT_EQ(files.ReplaceFile(dir.File("new.dat"), "words"), 0);
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"new.dat"});
+  EXPECT_EQ(dir.Read("new.dat"), "words");
+
+  // A prepared file that no write takes goes with the file system.
+  {
+    PosixFileSystem other;
+    ASSERT_EQ(other.PrepareReplacement(dir.File("new.dat")), ReplacementCheck::kReady);
+    EXPECT_EQ(dir.Entries().size(), 2u);
+  }
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"new.dat"});
+}
+
+TEST_F(PosixFileSystemTest, APreparedReplacementIsRefusedWhereTheWriteWouldFail) {
+  std::string longName(NAME_MAX - 2, 'n');  // fits, but its temporary name does not
+  EXPECT_EQ(files.PrepareReplacement(dir.File(longName)), ReplacementCheck::kRefused);
+  EXPECT_EQ(files.PrepareReplacement(dir.File("no/such/dir/x")), ReplacementCheck::kRefused);
+  std::filesystem::create_directory(dir.File("folder"));
+  EXPECT_EQ(files.PrepareReplacement(dir.File("folder")), ReplacementCheck::kRefused);
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"folder"});
+}
+
+TEST_F(PosixFileSystemTest, TemporaryFilesOfEndedRunsAreRemovedByTheNext) {
+  // Process ids above the system's limit belong to no process; this one's own file stays.
+  std::string own = "t.dat.new-" + std::to_string(getpid()) + "-7";
+  for (const char* name : {"t.dat.new-999999999-0", "other.dat.new-999999999-0", "t.dat.old"}) {
+    dir.Write(name, "x");
+  }
+  dir.Write(own, "x");
+  ASSERT_EQ(files.PrepareReplacement(dir.File("t.dat")), ReplacementCheck::kReady);
+  EXPECT_EQ(files.ReplaceFile(dir.File("t.dat"), "new"), 0);
+  EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"other.dat.new-999999999-0", "t.dat",
+                                                     "t.dat.new-" + std::to_string(getpid()) + "-7",
+                                                     "t.dat.old"}));
+}
+
+TEST_F(PosixFileSystemTest, AReplacedFileKeepsItsOwnerGroupAndMode) {
+  dir.Write("kept.dat", "old");
+  std::string path = dir.File("kept.dat");
+  ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+  // Only root can give a file to someone else; anyone can keep its mode.
+  uid_t owner = geteuid() == 0 ? 65534 : geteuid();
+  gid_t group = geteuid() == 0 ? 65534 : getegid();
+  ASSERT_EQ(chown(path.c_str(), owner, group), 0);
+  ASSERT_EQ(files.PrepareReplacement(path), ReplacementCheck::kReady);
+  EXPECT_EQ(files.ReplaceFile(path, "new"), 0);
+  struct stat info {};
+  ASSERT_EQ(stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, owner);
+  EXPECT_EQ(info.st_gid, group);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(dir.Read("kept.dat"), "new");
+}
+
 TEST_F(PosixFileSystemTest, CopyFileIsByteForByte) {
   std::string bytes("a\r\n\0\xff\x1a z", 8);
   dir.Write("from", bytes);
@@ -89,6 +162,15 @@ TEST_F(PosixFileSystemTest, OpenForReadingReportsRuntimeErrorNumbers) {
   EXPECT_EQ(files.OpenForReading(dir.File("no/such/file")).error, kErrorPathNotFound);
   std::filesystem::create_directory(dir.File("folder"));
   EXPECT_EQ(files.OpenForReading(dir.File("folder")).error, kErrorAccessDenied);
+  // Neither a pipe without a writer nor a device is opened, and neither blocks.
+  ASSERT_EQ(mkfifo(dir.File("fifo").c_str(), 0600), 0);
+  for (const std::string& odd : {dir.File("fifo"), std::string("/dev/zero")}) {
+    EXPECT_EQ(files.OpenForReading(odd).error, kErrorAccessDenied) << odd;
+    EXPECT_FALSE(files.IsReadableFile(odd)) << odd;
+    EXPECT_FALSE(files.FileExists(odd)) << odd;
+    EXPECT_EQ(files.CopyFile(odd, dir.File("copy")), kErrorAccessDenied) << odd;
+  }
+  EXPECT_FALSE(dir.Exists("copy"));
   dir.Write("present", "abc");
   OpenedFile opened = files.OpenForReading(dir.File("PRESENT"));
   ASSERT_TRUE(opened.file);

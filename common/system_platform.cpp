@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 #include "common/platform.h"
 #include "common/posix_console.h"
@@ -66,6 +67,9 @@ bool RunsScripted() {
 
 SystemPlatform::SystemPlatform(int argc, char** argv) {
   KeepStandardChannelsTaken();
+  // Past a file-size limit a write fails with an error the program reports, instead of the
+  // signal ending it with its temporary file in place and its output lost.
+  signal(SIGXFSZ, SIG_IGN);
   if (RunsScripted()) {
     clock_ = std::make_unique<ScriptedClock>(ScriptedClockStart(ScriptedClockSetting()));
     unpredictable_ = std::make_unique<ScriptedUnpredictableByte>();

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/runtime_error.h"
+#include "common/terminal_control.h"
 
 namespace vorbix {
 namespace {
@@ -49,10 +50,21 @@ void TextReader::SkipLineEnd() {
 
 Text TextReader::ReadLine() {
   Text line;
+  TerminalControlFilter filter;
+  // The filter only takes over once a line shows a byte it might drop; from then on it
+  // sees every byte of the line, so a sequence split across refills is still dropped whole.
+  bool filtering = false;
   for (std::string_view rest = Buffered(); !rest.empty(); rest = Buffered()) {
     std::size_t end = 0;
-    while (end < rest.size() && rest[end] != '\r' && rest[end] != '\n') ++end;
-    line.Append(rest.substr(0, end));
+    while (end < rest.size() && rest[end] != '\r' && rest[end] != '\n') {
+      filtering = filtering || IsControlByte(rest[end]);
+      ++end;
+    }
+    if (filtering) {
+      for (char c : rest.substr(0, end)) line.Append(filter.Take(c));
+    } else {
+      line.Append(rest.substr(0, end));
+    }
     Skip(end);
     if (end < rest.size()) break;
   }

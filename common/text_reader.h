@@ -32,8 +32,9 @@ class TextReader {
   void Skip(std::size_t n) { position_ += n; }
   // True when no character is left before the end of the text.
   bool AtEnd() { return Peek() == kEnd; }
-  // The rest of the current line, at most 255 characters of it; the remainder of a longer
-  // line and the line end are skipped. At the end of the text it gives the empty text.
+  // The rest of the current line without its terminal control (see TerminalControlFilter),
+  // at most 255 characters of what stays; the remainder of a longer line and the line end
+  // are skipped. At the end of the text it gives the empty text.
   Text ReadLine();
   // Takes one line end (CR, CR LF or LF) if one is next.
   void SkipLineEnd();

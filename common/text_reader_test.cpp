@@ -38,6 +38,9 @@ TEST(TextReaderTest, LinesEndAtCrCrLfOrLf) {
       {"a\x1a\r\nignored\r\n", L{"a"}},
       {"\x1a", L{""}},
       {"tab\there\r\n", L{"tab\there"}},
+      {"a\x1b]0;title\x07"
+       "b\r\nc\x01\r\n",
+       L{"ab", "c"}},
   };
   for (const Case& c : cases) EXPECT_EQ(Lines(c.bytes), c.lines) << c.bytes;
 }
@@ -51,6 +54,11 @@ TEST(TextReaderTest, LongLinesAreCutAt255AndTheRestSkipped) {
   EXPECT_EQ(lines[0].size(), 255u);
   EXPECT_EQ(lines[0].back(), 'E');
   EXPECT_EQ(lines[1], "next");
+
+  // Terminal control is dropped before the line is cut.
+  lines = Lines("\x1b]0;" + std::string(100, 't') + "\x07" + longLine);
+  EXPECT_EQ(lines[0].size(), 255u);
+  EXPECT_EQ(lines[0].back(), 'E');
 }
 
 TEST(TextReaderTest, CharactersCanBeReadOneByOne) {

@@ -22,6 +22,7 @@ class LineFeedConsole final : public Console {
     inner_.WriteAt(column, row, text, attribute);
   }
   void WriteErrorLine(std::string_view line) override { inner_.WriteErrorLine(line); }
+  void ResetAttributesAtEnd() override { inner_.ResetAttributesAtEnd(); }
 
  private:
   Console& inner_;

@@ -57,6 +57,7 @@ Status Run(GeneratorWorld& world, LineFeedConsole& lineFeeds) {
   VORBIX_RETURN_IF_ENDED(ParseCommandLine(platform.arguments, settings, platform.console));
   lineFeeds.UseLineFeeds(settings.lineFeedEnds);
   FixUpLayout(world);
+  if (settings.ansiEnabled) platform.console.ResetAttributesAtEnd();
   SeedAfterOptions(world.draws, settings.shuffleCount);
   VORBIX_RETURN_IF_ENDED(LoadWordFile(
       world.lexicon, settings, world.draws.savedPhrase,

@@ -2,10 +2,15 @@
 # The pause prompt on a real terminal: run the console probe in a detached tmux pane, type at
 # it, and read the screen back. Shows that the prompt is erased after a key, that an arrow
 # key is one key, that Ctrl-C at the prompt leaves the terminal with echo on, and that
-# Ctrl-Z gives the terminal back in line mode until the program is continued.
-# Usage: terminal_check.sh PATH_TO_CONSOLE_PROBE. Exits 77 (skipped) without tmux.
+# Ctrl-Z gives the terminal back in line mode until the program is continued. Given the
+# generator and a directory with its data files, also shows that output to a pipe leaves the
+# screen alone and that colour output leaves the shell's prompt in the default colours.
+# Usage: terminal_check.sh PATH_TO_CONSOLE_PROBE [PATH_TO_VORBGEN DATA_DIRECTORY].
+# Exits 77 (skipped) without tmux.
 set -u
 probe=$1
+generator=${2:-}
+data=${3:-}
 command -v tmux >/dev/null || { echo "tmux is not installed: skipped"; exit 77; }
 
 work=$(mktemp -d)
@@ -58,6 +63,13 @@ open_pane() {
   wait_for 'Pause- Space=Continue' || fail "no pause prompt"
 }
 start() { open_pane "sh $work/run.sh $1"; }
+# The same for a command that shows no pause prompt: waits for the text it ends with.
+open_plain_pane() {
+  tmx kill-session -t check >/dev/null 2>&1
+  keep_server 2>/dev/null
+  tmx new-session -d -s check -x 80 -y 24 "TERM=xterm $1" || fail "tmux refused a pane"
+  wait_for "$2" || fail "the pane never showed $2"
+}
 
 # Keys: an arrow key, a letter, a lone escape.
 start 3
@@ -107,6 +119,22 @@ wait_for '^key 120$' || fail "no key read after continuing"
 tmx send-keys -t check y z
 wait_for 'shell done' || fail "the probe did not end after continuing"
 grep -Eq '(^| )echo( |$)' "$work/stty.txt" || fail "echo is off after the continued probe"
+
+if [ -n "$generator" ]; then
+  mkdir "$work/gen"
+  cp "$generator" "$work/gen/vorbgen"
+  cp "$data/vorbgen.dat" "$data/vorbgen.sen" "$work/gen/"
+  # Output to a pipe: the status line is not drawn over the top row.
+  open_plain_pane "sh -c 'clear; echo top row; $work/gen/vorbgen /Q2 | cat >/dev/null; \
+echo piped; sleep 600'" '^piped$'
+  [ "$(screen | head -1)" = "top row" ] || fail "output to a pipe drew over the top row"
+  # Colour output on the terminal: what follows it is in the default colours again.
+  open_plain_pane "sh -c '$work/gen/vorbgen /A /Q1; echo prompt; sleep 600'" '^prompt$'
+  after=$(tmx capture-pane -p -e -t check | grep 'prompt$' | tail -1)
+  # tmux marks a return to the defaults with ESC[0m, ESC[39m and ESC[49m only.
+  [ "$(printf '%s' "$after" | sed 's/\x1b\[\(0\|39\|49\)m//g')" = "prompt" ] ||
+    fail "the prompt after colour output is not in the default colours: $(printf '%s' "$after" | cat -v)"
+fi
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failed"

@@ -2,11 +2,14 @@
 // extreme switches: each ends with a clear outcome and loses no file.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <random>
 #include <string>
 #include <vector>
@@ -173,9 +176,10 @@ TEST(BadWordFileTest, LongLinesAreCutAndCrowdedSectionsKeepTheirFirstWords) {
     EXPECT_LE(std::stoi(noun.substr(4)), 400) << noun;
   }
 
+  // A control byte is no part of a word.
   generator.dir.Write("vorbgen.dat", std::string(":NOUN\r\ngo\0at\r\n", 14));
   run = generator.Run({"/Q2"});
-  EXPECT_EQ(QuotedNouns(run.output), (std::vector<std::string>(2, std::string("Go\0at", 5))));
+  EXPECT_EQ(QuotedNouns(run.output), (std::vector<std::string>(2, "Goat")));
 }
 
 TEST(BadTemplateFileTest, AFileBeyondTheStoreIsReadAsFarAsItFitsWithOneWarning) {
@@ -329,8 +333,8 @@ TEST(BadDictionaryTest, AnUnwritableTargetOrDirectoryIsNeverChanged) {
   } const cases[] = {
       {"a new target in a read-only directory", true, "other.dat", 1,
        "\r\nUsage: VORBSIFT <filename>\r\n"},
-      {"an existing target in a read-only directory", true, "new.dat", 5,
-       "Saving..\r\nRuntime error 005.\r\n"},
+      {"an existing target in a read-only directory", true, "new.dat", 1,
+       "\r\nUsage: VORBSIFT <filename>\r\n"},
       {"a read-only target", false, "new.dat", 1, "\r\nUsage: VORBSIFT <filename>\r\n"},
   };
   for (const auto& bad : cases) {
@@ -364,10 +368,17 @@ TEST(BadDictionaryTest, AChooserKilledAtWorkLeavesTheOldTargetAndNothingInTheWay
     ++killed;
     EXPECT_EQ(run.signal, SIGKILL);
     EXPECT_EQ(chooser.dir.Read("new.dat"), kOldTarget) << afterMs;
-    EXPECT_EQ(chooser.Entries(), before) << afterMs;
+    // A kill that cannot be handled may leave the temporary file beside the target, never
+    // anything else.
+    for (const std::string& entry : chooser.Entries()) {
+      if (std::find(before.begin(), before.end(), entry) == before.end()) {
+        EXPECT_TRUE(entry.starts_with("new.dat.new-")) << entry;
+      }
+    }
   }
   EXPECT_GT(killed, 0);
 
+  // The next run removes what the killed ones left.
   chooser.dir.Write("Vorbgen.Dct", "127 first\r\n");
   ProgramRun run = chooser.Run({"new.dat"});
   EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -424,15 +435,15 @@ TEST(ClosedChannelTest, AClosedStandardOutputIsAnErrorOnStandardError) {
   }
   EXPECT_EQ(generator.Run({"/Q0"}, {.closeOutput = true}).exitCode, 0);
 
-  // The chooser still writes its whole target, the same as with an open output.
+  // The chooser's progress shows as it goes, so it ends at its first line, before any work,
+  // and leaves nothing behind.
   ChooserPlace chooser;
   chooser.dir.Write("Vorbgen.Dct", "1 dog\r\n2 cats\r\n4 sing\r\n");
-  ProgramRun run = chooser.Run({"open.dat"});
-  ASSERT_EQ(run.exitCode, 0) << run.output;
-  run = chooser.Run({"closed.dat"}, {.closeOutput = true});
+  std::vector<std::string> before = chooser.Entries();
+  ProgramRun run = chooser.Run({"closed.dat"}, {.closeOutput = true});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.errors.find(kOutputError), std::string::npos) << run.errors;
-  EXPECT_EQ(chooser.dir.Read("closed.dat"), chooser.dir.Read("open.dat"));
+  EXPECT_EQ(chooser.Entries(), before);
 }
 
 TEST(ClosedChannelTest, TheEndOfInputAtAPromptAnswersQuit) {
@@ -504,6 +515,203 @@ TEST(HugeSwitchTest, NumbersBeyondTheirWidthsStillGiveARunThatEnds) {
     EXPECT_EQ(run.errors, "") << label;
     EXPECT_TRUE(huge.holds(run.output)) << label << "\n" << run.output;
   }
+}
+
+// Each data file in turn is a device or a pipe with no writer: the run ends at once with the
+// outcome of an unreadable file, and makes nothing.
+TEST(OddInputTest, ADeviceOrAPipeAsAnyInputEndsAtOnceWithAnError) {
+  struct {
+    const char* program;
+    const char* input;
+    std::vector<std::string> arguments;
+    int exitCode;
+    const char* outputEnd;
+  } const cases[] = {
+      {VORBGEN_SCRIPTED, "vorbgen.dat", {"/Q1"}, 1, "\"VORBGEN.DAT\" word file missing!\r\n\r\n"},
+      {VORBGEN_SCRIPTED, "vorbgen.sen", {"/Q1"}, 1, "\"VORBGEN.SEN\" word file missing!\r\n\r\n"},
+      {VORBSIFT_SCRIPTED, "Vorbgen.Dct", {"new.dat"}, 5, "time)\r\nRuntime error 005.\r\n"},
+      {VORBMIX_SCRIPTED, "vorbgen.dat", {"0", "1"}, 0, ""},  // the copy is drawn
+  };
+  for (const auto& odd : cases) {
+    for (bool pipe : {false, true}) {
+      Installed place(odd.program);
+      place.dir.Write("vorbgen.dat", kChooserWords);
+      place.dir.Write("vorbgen.sen", kNounTemplate);
+      place.dir.Write("Vorbgen.Dct", "1 dog\r\n");
+      std::string input = place.dir.File(odd.input);
+      fs::remove(input);
+      if (pipe) {
+        ASSERT_EQ(mkfifo(input.c_str(), 0600), 0);
+      } else {
+        fs::create_symlink("/dev/zero", input);
+      }
+      std::vector<std::string> before = place.Entries();
+      std::string label = std::string(odd.input) + (pipe ? " as a pipe" : " as /dev/zero");
+      ProgramRun run = place.Run(odd.arguments, {.timeoutMs = 20'000});
+      EXPECT_FALSE(run.timedOut) << label;
+      EXPECT_EQ(run.exitCode, odd.exitCode) << label;
+      EXPECT_TRUE(run.output.ends_with(odd.outputEnd)) << label << "\n" << run.output;
+      EXPECT_EQ(place.Entries(), before) << label;
+    }
+  }
+}
+
+// Targets that the write could not replace are refused before any work.
+TEST(OddInputTest, ATargetTheWriteCannotMakeIsRefusedBeforeAnyWork) {
+  ChooserPlace chooser;
+  chooser.dir.Write("Vorbgen.Dct", "1 dog\r\n");
+  std::vector<std::string> before = chooser.Entries();
+  // Its temporary name would pass the longest name a directory holds.
+  ProgramRun run = chooser.Run({std::string(250, 'n')});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.output.ends_with("\r\nUsage: VORBSIFT <filename>\r\n")) << run.output;
+  EXPECT_EQ(run.output.find("Loading"), std::string::npos);
+  EXPECT_EQ(chooser.Entries(), before);
+}
+
+// Control bytes in a downloaded word file never reach the terminal; colours do.
+TEST(OddInputTest, TerminalControlInAWordFileIsDropped) {
+  Installed generator(VORBGEN_SCRIPTED);
+  generator.dir.Write("vorbgen.sen", kNounTemplate);
+  generator.dir.Write("vorbgen.dat",
+                      ":NOUN\r\ngo\x1b]0;title\x07"
+                      "at\x1b[6n\x1b]52;c;aGk=\x1b\\\x1b[01;31m\r\n");
+  ProgramRun run = generator.Run({"/Q2"});
+  EXPECT_EQ(QuotedNouns(run.output), (std::vector<std::string>(2, "Goat\x1b[01;31m")));
+}
+
+// A chooser started as a child whose standard output is read as it comes.
+class WatchedChooser {
+ public:
+  WatchedChooser(const Installed& place, const std::vector<std::string>& arguments) {
+    int fds[2];
+    EXPECT_EQ(pipe(fds), 0);
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(fds[1], 1);
+      close(fds[0]);
+      close(fds[1]);
+      if (chdir(place.dir.path().c_str()) != 0) _exit(126);
+      std::vector<char*> argv = {const_cast<char*>(place.program.c_str())};
+      for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+      argv.push_back(nullptr);
+      char clock[] = "VORBIX_CLOCK=4242";
+      char* environment[] = {clock, nullptr};
+      execve(place.program.c_str(), argv.data(), environment);
+      _exit(127);
+    }
+    close(fds[1]);
+    output_ = fds[0];
+  }
+  ~WatchedChooser() { close(output_); }
+
+  // Reads until the text has been written; false when the output ended first.
+  bool WaitFor(std::string_view text) {
+    char chunk[512];
+    while (seen_.find(text) == std::string::npos) {
+      ssize_t n = read(output_, chunk, sizeof chunk);
+      if (n <= 0) return false;
+      seen_.append(chunk, static_cast<std::size_t>(n));
+    }
+    return true;
+  }
+  // The wait status once the child has ended.
+  int Wait() {
+    WaitFor("never written");
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    return status;
+  }
+  pid_t pid() const { return pid_; }
+
+ private:
+  pid_t pid_ = -1;
+  int output_ = -1;
+  std::string seen_;
+};
+
+bool HasTemporary(const std::vector<std::string>& entries) {
+  return std::any_of(entries.begin(), entries.end(), [](const std::string& entry) {
+    return entry.find(".new-") != std::string::npos;
+  });
+}
+
+TEST(SignalTest, AnEndingSignalRemovesTheTemporaryFileAndEndsByThatSignal) {
+  ChooserPlace chooser;
+  std::string big = "127 first\r\n";
+  for (int i = 0; i < 300'000; ++i) big += "128 filler" + std::to_string(i) + "\r\n";
+  chooser.dir.Write("Vorbgen.Dct", big);
+  std::vector<std::string> before = chooser.Entries();
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    // Each kill lands while the run is at work with its temporary file in place; a run
+    // that is done first is tried again.
+    for (int attempt = 0;; ++attempt) {
+      ASSERT_LT(attempt, 20) << signal;
+      WatchedChooser run(chooser, {"new.dat"});
+      ASSERT_TRUE(run.WaitFor("Working..."));
+      ASSERT_TRUE(HasTemporary(chooser.Entries()));
+      kill(run.pid(), signal);
+      int status = run.Wait();
+      if (!WIFSIGNALED(status)) continue;
+      EXPECT_EQ(WTERMSIG(status), signal);
+      break;
+    }
+    EXPECT_EQ(chooser.Entries(), before) << signal;
+    EXPECT_EQ(chooser.dir.Read("new.dat"), kOldTarget) << signal;
+  }
+}
+
+TEST(SignalTest, AFileSizeLimitFailsTheWriteWithItsRuntimeError) {
+  ChooserPlace chooser;
+  chooser.dir.Write("Vorbgen.Dct", "1 dog\r\n");
+  std::vector<std::string> before = chooser.Entries();
+  // One block of 512 bytes: the word file is far larger.
+  ProgramRun run =
+      RunProgram({.program = "/bin/sh",
+                  .arguments = {"-c", "ulimit -f 1 && exec \"$0\" new.dat", chooser.program},
+                  .workingDirectory = chooser.dir.path(),
+                  .environment = {"VORBIX_CLOCK=4242"},
+                  .timeoutMs = kTimeLimitMs});
+  EXPECT_EQ(run.exitCode, 5) << run.output;
+  EXPECT_TRUE(run.output.ends_with("Saving..\r\nRuntime error 005.\r\n")) << run.output;
+  EXPECT_EQ(chooser.dir.Read("new.dat"), kOldTarget);
+  EXPECT_EQ(chooser.Entries(), before);
+}
+
+// Runs on one name at once: a run that says "Done" has left its whole file, whatever the
+// others do, and runs that fail never touch the name.
+TEST(ConcurrencyTest, RunsOnOneNameNeverLoseAFinishedFile) {
+  ChooserPlace chooser;
+  chooser.dir.Write("Vorbgen.Dct", "1 dog\r\n2 cats\r\n4 sing\r\n");
+  ASSERT_EQ(chooser.Run({"reference.dat"}).exitCode, 0);
+  const std::string complete = chooser.dir.Read("reference.dat");
+  TempDir noDictionary;  // runs from here end with a missing dictionary
+  for (int round = 0; round < 15; ++round) {
+    fs::remove(chooser.dir.File("shared.dat"));
+    std::vector<std::future<ProgramRun>> failing;
+    for (int i = 0; i < 4; ++i) {
+      failing.push_back(std::async(std::launch::async, [&] {
+        return chooser.Run({"shared.dat"}, {.workingDirectory = noDictionary.path()});
+      }));
+    }
+    ProgramRun good = chooser.Run({"shared.dat"});
+    for (auto& run : failing) EXPECT_EQ(run.get().exitCode, 2) << round;
+    ASSERT_EQ(good.exitCode, 0) << round << good.output;
+    ASSERT_NE(good.output.find("Done \""), std::string::npos);
+    ASSERT_EQ(chooser.dir.Read("shared.dat"), complete) << round;
+  }
+
+  std::vector<std::future<ProgramRun>> runs;
+  for (int i = 0; i < 10; ++i) {
+    runs.push_back(std::async(std::launch::async, [&] { return chooser.Run({"fresh.dat"}); }));
+  }
+  for (auto& run : runs) {
+    ProgramRun done = run.get();
+    EXPECT_EQ(done.exitCode, 0) << done.output;
+  }
+  EXPECT_EQ(chooser.dir.Read("fresh.dat"), complete);
+  EXPECT_FALSE(HasTemporary(chooser.Entries()));
 }
 
 }  // namespace
