@@ -15,11 +15,12 @@ namespace vorbix {
 namespace {
 
 // Every entry as "mask|rest", and the error that ended the reading as "error N".
-std::vector<std::string> EntriesOf(const std::string& bytes, std::size_t chunk) {
+std::vector<std::string> EntriesOf(const std::string& bytes, std::size_t chunk,
+                                   uint16_t wanted = 0xFFFF) {
   StringFile file(bytes, chunk);
   DictionaryReader reader(file);
   std::vector<std::string> entries;
-  if (int error = reader.ReadEntries([&entries](uint16_t mask, std::string_view rest) {
+  if (int error = reader.ReadEntries(wanted, [&entries](uint16_t mask, std::string_view rest) {
         entries.push_back(std::to_string(mask) + "|" + std::string(rest));
         return true;
       })) {
@@ -57,6 +58,9 @@ TEST(DictionaryReaderTest, EntriesReadAlikeWhereverTheRefillsFall) {
       {"1\xe9 x\r\n", {"error 106"}},
       {std::string(300, '1') + " x\r\n", {"error 106"}},
       {"$ x\r\n", {"error 106"}},
+      {"1 a\r\n" + std::string(100, ' ') + "\r\n" + std::string(70, '\t') + "2 b\r\n" +
+           std::string(130, '\n') + "3" + std::string(80, ' ') + "c\r\n",
+       {"1| a", "2| b", "3|" + std::string(80, ' ') + "c"}},
   };
   for (const auto& c : cases) {
     for (std::size_t chunk : {1, 2, 3, 7, 1 << 20}) {
@@ -65,33 +69,48 @@ TEST(DictionaryReaderTest, EntriesReadAlikeWhereverTheRefillsFall) {
   }
 }
 
-// A dictionary of several buffers with lines of every length, read whole and in pieces.
+// Only entries with a wanted bit are handed on; every number is still judged.
+TEST(DictionaryReaderTest, OnlyWantedEntriesAreHandedOn) {
+  const std::string bytes = "1 a\r\n2 b\r\n3 c\r\n0 d\r\n";
+  for (std::size_t chunk : {1, 3, 1 << 20}) {
+    EXPECT_EQ(EntriesOf(bytes, chunk, 2), (Entries{"2| b", "3| c"})) << chunk;
+    EXPECT_EQ(EntriesOf(bytes, chunk, 0xFFFF), (Entries{"1| a", "2| b", "3| c"})) << chunk;
+    EXPECT_EQ(EntriesOf(bytes + "x y\r\n", chunk, 8), (Entries{"error 106"})) << chunk;
+  }
+}
+
+// A dictionary of several buffers with lines of every length and every kind of line end,
+// read whole and in pieces.
 TEST(DictionaryReaderTest, LargeDictionariesReadAlikeWhereverTheRefillsFall) {
   std::string bytes;
+  Entries expected;
   RandomSource random;
   random.seed = 2024;
   const char* endings[] = {"\r\n", "\r", "\n", "\r\n\r\n", "\r\n \t\r\n"};
   for (int i = 0; i < 12000; ++i) {
-    bytes += std::to_string(random.Random(60000));
-    bytes += std::string(random.Random(3) + 1, ' ');
-    bytes += std::string(random.Random(40), static_cast<char>('a' + i % 26));
-    bytes += endings[random.Random(5)];
+    const uint16_t mask = random.Random(60000);
+    const std::string rest = std::string(random.Random(3) + 1, ' ') +
+                             std::string(random.Random(40), static_cast<char>('a' + i % 26));
+    bytes += std::to_string(mask) + rest + endings[random.Random(5)];
+    if (mask != 0) expected.push_back(std::to_string(mask) + "|" + rest);
   }
-  Entries whole = EntriesOf(bytes, 1 << 20);
-  ASSERT_EQ(whole.size(), 12000u);
-  for (std::size_t chunk : {1000, 4093, 65535}) EXPECT_EQ(EntriesOf(bytes, chunk), whole) << chunk;
+  for (std::size_t chunk : {1000, 4093, 65535, 1 << 20}) {
+    EXPECT_EQ(EntriesOf(bytes, chunk), expected) << chunk;
+  }
 }
 
 TEST(DictionaryScanTest, WindowsAreClassifiedAsOneCharacterAtATimeWould) {
   RandomSource random;
   random.seed = 7;
-  const char alphabet[] = {' ', '\r', '\n', '\t', '\0', '!', '0', 'a', '\x7f', '\x80', '\xff'};
+  const char alphabet[] = {' ', '\r', '\n', '\t', '\0',   '!',    '/',
+                           '0', '9',  ':',  'a',  '\x7f', '\x80', '\xff'};
   char window[kScanWindow];
   for (int round = 0; round < 2000; ++round) {
     for (char& c : window) c = alphabet[random.Random(sizeof alphabet)];
     CharacterClasses fast = ClassifyWindow(window), portable = ClassifyWindowPortably(window);
     ASSERT_EQ(fast.separators, portable.separators) << round;
     ASSERT_EQ(fast.lineEnds, portable.lineEnds) << round;
+    ASSERT_EQ(fast.nonDigits, portable.nonDigits) << round;
   }
 }
 

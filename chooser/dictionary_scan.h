@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -26,11 +27,13 @@ inline bool IsLineEnd(char c) {
   return c == '\r' || c == '\n';
 }
 
-// Where the separators (codes 0 to 32, line ends included) and the line ends (CR, LF) lie
-// among the kScanWindow characters at a position: bit i stands for character i.
+// Where the separators (codes 0 to 32, line ends included), the line ends (CR, LF) and the
+// characters other than decimal digits lie among the kScanWindow characters at a position:
+// bit i stands for character i.
 struct CharacterClasses {
   uint32_t separators = 0;
   uint32_t lineEnds = 0;
+  uint32_t nonDigits = 0;
 };
 
 // One character at a time; the reference for ClassifyWindow.
@@ -40,16 +43,20 @@ CharacterClasses ClassifyWindowPortably(const char* window);
 inline CharacterClasses ClassifyWindow(const char* window) {
 #if defined(__SSE2__)
   const __m128i lastSeparator = _mm_set1_epi8(' '), cr = _mm_set1_epi8('\r'),
-                lf = _mm_set1_epi8('\n');
-  uint32_t separators = 0, lineEnds = 0;
+                lf = _mm_set1_epi8('\n'), zero = _mm_set1_epi8('0'), nine = _mm_set1_epi8(9);
+  uint32_t separators = 0, lineEnds = 0, digits = 0;
   for (int half = 0; half < 2; ++half) {
     __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(window + 16 * half));
     __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(bytes, lastSeparator), bytes);
     __m128i ends = _mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf));
     separators |= static_cast<uint32_t>(_mm_movemask_epi8(low)) << (16 * half);
     lineEnds |= static_cast<uint32_t>(_mm_movemask_epi8(ends)) << (16 * half);
+    // A digit less '0' is 0 to 9 as an unsigned byte; every other character is more.
+    __m128i offsets = _mm_sub_epi8(bytes, zero);
+    __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(offsets, nine), offsets);
+    digits |= static_cast<uint32_t>(_mm_movemask_epi8(isDigit)) << (16 * half);
   }
-  return {separators, lineEnds};
+  return {separators, lineEnds, ~digits};
 #else
   return ClassifyWindowPortably(window);
 #endif
@@ -92,6 +99,18 @@ inline uint64_t FirstEightOf(std::string_view text, bool readAhead) {
   return word;
 }
 
+// The value of the first `length` characters (one to eight) of a word of decimal digits,
+// the first in its lowest byte.
+inline uint32_t DecimalValue(uint64_t word, std::size_t length) {
+  // The digits moved to the end of the word behind leading zeros, then added up in pairs,
+  // fours and eights.
+  const unsigned shift = 8 * (8 - static_cast<unsigned>(length));
+  uint64_t digits = (word & (~uint64_t{0} >> shift)) << shift;
+  digits = (digits & 0x0F0F0F0F0F0F0F0Fu) * 2561 >> 8;
+  digits = (digits & 0x00FF00FF00FF00FFu) * 6553601 >> 16;
+  return static_cast<uint32_t>((digits & 0x0000FFFF0000FFFFu) * 42949672960001u >> 32);
+}
+
 // The value of a number text of one to eight decimal digits and nothing else, read at once
 // from the word of its first eight characters; false for any other text, which the number
 // reader must judge.
@@ -106,12 +125,7 @@ inline bool ReadPlainDecimal(std::string_view number, uint64_t word, uint32_t& v
   if ((word & highHalves) != threes || ((word + 0x0606060606060606u) & highHalves) != threes) {
     return false;
   }
-  // The digits moved to the end of the word behind leading zeros, then added up in pairs,
-  // fours and eights.
-  uint64_t digits = (word & used) << shift;
-  digits = (digits & 0x0F0F0F0F0F0F0F0Fu) * 2561 >> 8;
-  digits = (digits & 0x00FF00FF00FF00FFu) * 6553601 >> 16;
-  value = static_cast<uint32_t>((digits & 0x0000FFFF0000FFFFu) * 42949672960001u >> 32);
+  value = DecimalValue(word, number.size());
   return true;
 }
 
@@ -130,28 +144,44 @@ inline bool ReadMask(std::string_view number, bool readAhead, uint16_t& mask) {
   return true;
 }
 
-// Where the number of the entry at the start of the text ends, and where its line ends;
-// false unless both lie in the text with at least one character after the line end. The
-// text is followed by kScanWindow readable bytes.
-inline bool LocateEntry(std::string_view text, std::size_t& numberEnd, std::size_t& lineEnd) {
-  CharacterClasses classes = ClassifyWindow(text.data());
-  uint32_t inText = text.size() >= kScanWindow ? ~0u : (1u << text.size()) - 1;
-  uint32_t separators = classes.separators & inText;
-  uint32_t lineEnds = classes.lineEnds & inText;
-  if (separators != 0) {
-    numberEnd = static_cast<std::size_t>(std::countr_zero(separators));
-    lineEnds &= ~0u << numberEnd;
+// Where the separators, the line ends and the entries' first characters lie in a text, 64
+// characters to a word, so that a pass goes from entry to entry without looking at the
+// characters in between. The text starts at the start of a line or among the separators
+// after one. Each Next* gives the first such position at or after `from`, or the size.
+class CharacterMaps {
+ public:
+  // Maps a text; nothing after its end is read.
+  void Map(std::string_view text);
+
+  std::size_t NextSeparator(std::size_t from) const { return Next(separators_.data(), from); }
+  std::size_t NextLineEnd(std::size_t from) const { return Next(lineEnds_.data(), from); }
+  std::size_t NextNonDigit(std::size_t from) const { return Next(nonDigits_.data(), from); }
+  std::size_t NextEntry(std::size_t from) const { return Next(entryStarts_.data(), from); }
+  // The entries' starts among the 64 characters from 64 * word on, bit i for character i.
+  uint64_t EntryStarts(std::size_t word) const { return entryStarts_[word]; }
+  // The last line end before `end`, or 0 when there is none.
+  std::size_t LastLineEndBefore(std::size_t end) const;
+
+ private:
+  // Past the end of the text every character counts as a separator and a non-digit, and
+  // none as a line end or an entry's start. Nearly every search ends within 64 characters, so those
+  // take one look at two words, without a branch that the processor might guess wrong.
+  std::size_t Next(const uint64_t* words, std::size_t from) const {
+    if (from >= size_) return size_;
+    const std::size_t word = from / 64;
+    const unsigned shift = from % 64;
+    const uint64_t bits = words[word] >> shift | words[word + 1] << (63 - shift) << 1;
+    if (bits != 0) {
+      return std::min(from + static_cast<std::size_t>(std::countr_zero(bits)), size_);
+    }
+    return NextFar(words, word + 1);
   }
-  if (separators == 0 || lineEnds == 0) {
-    // A long entry: the same search, a character at a time.
-    numberEnd = 0;
-    while (numberEnd < text.size() && !IsSeparator(text[numberEnd])) ++numberEnd;
-    lineEnd = numberEnd;
-    while (lineEnd < text.size() && !IsLineEnd(text[lineEnd])) ++lineEnd;
-  } else {
-    lineEnd = static_cast<std::size_t>(std::countr_zero(lineEnds));
-  }
-  return lineEnd + 1 < text.size();
-}
+  std::size_t NextFar(const uint64_t* words, std::size_t word) const;
+  void MapWord(std::size_t word, const char* block, bool& afterLineEnd, bool& amongBlanks);
+
+  // One word more than the text needs, so that Next may always look at two.
+  std::vector<uint64_t> separators_, lineEnds_, nonDigits_, entryStarts_;
+  std::size_t size_ = 0, words_ = 0;
+};
 
 }  // namespace vorbix

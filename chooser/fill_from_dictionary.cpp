@@ -27,8 +27,8 @@ Status GatherCandidates(uint16_t bit, CandidateList& candidates, uint16_t& count
   }
   DictionaryReader reader(*opened.file);
   count = 0;
-  int error = reader.ReadEntries([&](uint16_t mask, std::string_view rest) {
-    if ((mask & bit) != 0) candidates[count++] = Trim(rest);
+  int error = reader.ReadEntries(bit, [&](uint16_t, std::string_view rest) {
+    candidates[count++] = Trim(rest);
     return count < kMaxCandidates;
   });
   if (error != 0) return RuntimeError(source.console, error);

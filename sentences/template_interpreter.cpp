@@ -21,9 +21,18 @@ int DefinedVariable(std::string_view upper) {
   return k == std::string_view::npos ? -1 : static_cast<int>(k);
 }
 
+// The closing line in any case, tested without making an upper-case copy of every line.
+bool IsEndLine(std::string_view line) {
+  if (line.size() != kEndLine.size()) return false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (UpperCaseChar(line[i]) != kEndLine[i]) return false;
+  }
+  return true;
+}
+
 // Text lines that close a template are never emitted.
 bool IsEmitted(const Text& filled) {
-  return filled[0] != '-' && Trim(UpperCase(filled.view()).view()) != kEndLine;
+  return filled[0] != '-' && !IsEndLine(Trim(filled.view()).view());
 }
 
 }  // namespace
@@ -56,14 +65,15 @@ void ExpandTemplate(SentenceContext& context, int16_t n, bool sentenceStart,
   int emitted = 0;
   for (;;) {
     Text line = Trim(store.ReadEntry(position).view());
-    Text upper = UpperCase(line.view());
     if (!line.empty() && line[0] == ':') {
       HandleDefinitionLine(context.draws, line, variables);
     } else if (!line.empty()) {
       Text filled = FillTextLine(line, variables);
       if (IsEmitted(filled)) context.Emit(++emitted == 1 && sentenceStart, filled);
     }
-    if (store.AtStoreEnd(position) || upper.view().starts_with('-') || upper == kEndLine) return;
+    if (store.AtStoreEnd(position) || line.view().starts_with('-') || IsEndLine(line.view())) {
+      return;
+    }
   }
 }
 
