@@ -16,6 +16,7 @@
 #include "common/console.h"
 #include "common/posix_file_system.h"
 #include "common/random_source.h"
+#include "common/testing/memory_file_system.h"
 #include "common/unpredictable_byte.h"
 #include "generator/generator_settings.h"
 #include "lexicon/draw_context.h"
@@ -33,7 +34,7 @@ namespace vorbix {
 namespace {
 
 // The data files are found beside this path, as the generator finds them beside itself.
-const std::string kProgramPath = std::string(VORBIX_DATA_DIR) + "/vorbgen";
+constexpr std::string_view kProgramPath = "/vorbix/vorbgen";
 
 // Swallows output and keeps only its size; answers every key with Q.
 class NullConsole final : public Console {
@@ -61,6 +62,20 @@ ClockType MakeClock() {
   std::exit(1);
 }
 
+// The shipped word and template files, read once into memory beside kProgramPath so that
+// the timings leave the disk out.
+MemoryFileSystem ShippedDataFiles() {
+  PosixFileSystem disk;
+  MemoryFileSystem files;
+  for (const char* name : {"vorbgen.dat", "vorbgen.sen"}) {
+    if (files.CopyIn(disk, std::string(VORBIX_DATA_DIR) + "/" + name,
+                     "/vorbix/" + std::string(name)) != 0) {
+      Fail("a shipped data file did not read");
+    }
+  }
+  return files;
+}
+
 // The generator's records with the shipped word file loaded, the template file loaded on
 // the first sentence, and the clock either scripted or the real one.
 struct GeneratorBench {
@@ -75,7 +90,7 @@ struct GeneratorBench {
 
   Clock& clock;
   NullConsole console;
-  PosixFileSystem files;
+  MemoryFileSystem files = ShippedDataFiles();
   GeneratorSettings settings;
   Lexicon lexicon;
   RandomSource random;
@@ -146,41 +161,6 @@ void BM_EmitText(benchmark::State& state) {
 }
 BENCHMARK(BM_EmitText);
 
-// A read-only file in memory, so the pass times the reading of entries, not the system.
-class MemoryFile final : public InputFile {
- public:
-  explicit MemoryFile(const std::string& bytes) : bytes_(bytes) {}
-  long Read(char* buffer, std::size_t size) override {
-    std::size_t n = std::min(size, bytes_.size() - at_);
-    std::memcpy(buffer, bytes_.data() + at_, n);
-    at_ += n;
-    return static_cast<long>(n);
-  }
-
- private:
-  const std::string& bytes_;
-  std::size_t at_ = 0;
-};
-
-// Serves every name from one text in memory.
-class MemoryDictionaryFiles final : public FileSystem {
- public:
-  explicit MemoryDictionaryFiles(std::string bytes) : bytes_(std::move(bytes)) {}
-  std::string Resolve(std::string_view path) override { return std::string(path); }
-  OpenedFile OpenForReading(std::string_view) override {
-    return {std::make_unique<MemoryFile>(bytes_)};
-  }
-  bool IsReadableFile(std::string_view) override { return true; }
-  bool FileExists(std::string_view) override { return true; }
-  bool CanCreateFile(std::string_view) override { return false; }
-  int ReplaceFile(std::string_view, std::string_view) override { return 5; }
-  int CopyFile(std::string_view, std::string_view) override { return 5; }
-  std::size_t size() const { return bytes_.size(); }
-
- private:
-  std::string bytes_;
-};
-
 // 200,000 entries where every category has fewer words than a pass keeps, so every pass
 // reads the whole dictionary.
 std::string LargeDictionary() {
@@ -196,7 +176,10 @@ std::string LargeDictionary() {
 // The seven passes of one chooser run, each a full read of the dictionary.
 void BM_FillFromDictionary(benchmark::State& state) {
   NullConsole console;
-  MemoryDictionaryFiles files(LargeDictionary());
+  MemoryFileSystem files;
+  files.Write(kDictionaryName, LargeDictionary());
+  files.readPiece = SIZE_MAX;  // the pass times the reading of entries, not the pieces
+  const std::size_t dictionarySize = files.Read(kDictionaryName).size();
   Lexicon lexicon;
   LexiconSettings settings;
   Text speechTopic;
@@ -208,7 +191,7 @@ void BM_FillFromDictionary(benchmark::State& state) {
       Fail("the dictionary did not read");
     }
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * 7 * files.size()));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * 7 * dictionarySize));
 }
 BENCHMARK(BM_FillFromDictionary)->Unit(benchmark::kMillisecond);
 

@@ -5,46 +5,13 @@
 #include <vector>
 
 #include "chooser/fill_from_dictionary.h"
-#include "common/posix_file_system.h"
 #include "common/testing/fake_console.h"
-#include "common/testing/temp_dir.h"
+#include "common/testing/memory_file_system.h"
 #include "lexicon/lexicon.h"
 
 namespace vorbix {
 
-// Real files, with relative names taken from a given directory as if it were the current
-// one, so that tests never change the process's own.
-class WorkingDirectoryFiles final : public FileSystem {
- public:
-  explicit WorkingDirectoryFiles(std::string directory) : directory_(std::move(directory)) {}
-
-  std::string Resolve(std::string_view path) override { return files_.Resolve(Rooted(path)); }
-  OpenedFile OpenForReading(std::string_view path) override {
-    return files_.OpenForReading(Rooted(path));
-  }
-  bool IsReadableFile(std::string_view path) override {
-    return files_.IsReadableFile(Rooted(path));
-  }
-  bool FileExists(std::string_view path) override { return files_.FileExists(Rooted(path)); }
-  bool CanCreateFile(std::string_view path) override { return files_.CanCreateFile(Rooted(path)); }
-  int ReplaceFile(std::string_view path, std::string_view content) override {
-    return files_.ReplaceFile(Rooted(path), content);
-  }
-  int CopyFile(std::string_view from, std::string_view to) override {
-    return files_.CopyFile(Rooted(from), Rooted(to));
-  }
-
- private:
-  std::string Rooted(std::string_view path) const {
-    if (!path.empty() && path.front() == '/') return std::string(path);
-    return directory_ + "/" + std::string(path);
-  }
-
-  PosixFileSystem files_;
-  std::string directory_;
-};
-
-// A program directory, a separate current directory holding the dictionary, and the
+// A program directory, a separate current directory holding the dictionary, both in memory, and the
 // chooser's tables, for tests of the chooser.
 struct ChooserTestWorld {
   ChooserTestWorld() { InitLexicon(lexicon, settings, topic, kChooserNameCapacity); }
@@ -59,9 +26,9 @@ struct ChooserTestWorld {
     return words;
   }
 
-  TempDir programDir;
-  TempDir workDir;
-  WorkingDirectoryFiles files{workDir.path()};
+  MemoryFileSystem files{"/work"};
+  MemoryDirectory programDir{files, "/vorbix"};
+  MemoryDirectory workDir{files, files.currentDirectory()};
   FakeConsole console;
   Lexicon lexicon;
   LexiconSettings settings;

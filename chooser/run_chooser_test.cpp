@@ -8,6 +8,7 @@
 #include "chooser/chooser_test_world.h"
 #include "chooser/word_file_writer.h"
 #include "common/posix_process_runner.h"
+#include "common/runtime_error.h"
 #include "common/text_helpers.h"
 
 namespace vorbix {
@@ -107,6 +108,24 @@ TEST(RunChooserTest, AStarPerFullPassStandsBeforeSaving) {
   EXPECT_EQ(world.Run({"new.dat"}), 0);
   std::string done = "Done \"" + UpperCase(world.programDir.File("new.dat")).str() + "\"\r\n\r\n";
   EXPECT_EQ(world.console.output, kWorking + "**Saving..\r\n" + done);
+}
+
+// The chooser's work ends in one replacement of the target; when its write or its rename
+// fails, the old target stays byte for byte and nothing new stands beside it.
+TEST(RunChooserTest, AFailedFinalWriteOrRenameKeepsTheOldTargetAndLeavesNothingBeside) {
+  for (bool writeFails : {true, false}) {
+    RunWorld world;
+    world.programDir.Write("vorbgen.dat", ":NOUN\r\nbird\r\n");
+    world.programDir.Write("new.dat", std::string("an older\0 target\r\n", 19));
+    world.WriteDictionary("1 dog\r\n");
+    std::vector<std::string> before = world.programDir.Entries();
+    (writeFails ? world.files.writeFails : world.files.renameFails) = true;
+    EXPECT_EQ(world.Run({"new.dat"}), kErrorAccessDenied) << writeFails;
+    EXPECT_EQ(world.console.output, kWorking + "Saving..\r\nRuntime error 005.\r\n");
+    EXPECT_EQ(world.programDir.Read("new.dat"), std::string("an older\0 target\r\n", 19));
+    EXPECT_EQ(world.programDir.Entries(), before);
+    EXPECT_EQ(world.files.Entries("/work"), std::vector<std::string>{std::string(kDictionaryName)});
+  }
 }
 
 // The written file carries the word file's five other tables, cut to the chooser's

@@ -7,7 +7,7 @@
 
 #include "common/process_runner.h"
 #include "common/testing/fake_console.h"
-#include "fuzz/memory_file_system.h"
+#include "common/testing/memory_file_system.h"
 #include "lexicon/draw_context.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/test_world.h"

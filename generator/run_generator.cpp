@@ -31,13 +31,6 @@ void ShowClosingBanner(GeneratorWorld& world) {
   world.platform.console.WriteAt(0, 0, kBannerLine, kYellowOnBlue);
 }
 
-// Every setting but those that started with the word tables takes its default.
-void SetOtherDefaults(GeneratorSettings& settings) {
-  LexiconSettings kept = settings;
-  settings = GeneratorSettings{};
-  static_cast<LexiconSettings&>(settings) = kept;
-}
-
 // Angle mode needs room to swing; both bounds of the angle start at the line length.
 void FixUpLayout(GeneratorWorld& world) {
   GeneratorSettings& settings = world.settings;
@@ -51,7 +44,7 @@ Status Run(GeneratorWorld& world, LineFeedConsole& lineFeeds) {
   GeneratorSettings& settings = world.settings;
   InitLexicon(world.lexicon, settings, world.draws.speechTopic, kGeneratorNameCapacity);
   platform.console.WriteAt(0, 0, kBannerLine, kBrightWhiteOnBlue);
-  SetOtherDefaults(settings);
+  // Every other setting already holds its default: the world was made for this run.
   world.screen.layout = LayoutState{};
   SeedAtStart(world.draws);
   VORBIX_RETURN_IF_ENDED(ParseCommandLine(platform.arguments, settings, platform.console));

@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "common/posix_file_system.h"
 #include "common/testing/fake_console.h"
-#include "common/testing/temp_dir.h"
+#include "common/testing/memory_file_system.h"
 
 namespace vorbix {
 namespace {
@@ -16,9 +15,9 @@ class LoadWordFileTest : public ::testing::Test {
  protected:
   LoadWordFileTest() { InitLexicon(lexicon, settings, topic, kGeneratorNameCapacity); }
 
-  // Loads the bytes as the word file of a program that lives in the temporary directory.
+  // Loads the bytes as the word file of a program that lives in /vorbix.
   Status Load(const std::string& bytes, std::string_view fileName = "vorbgen.dat") {
-    dir.Write(fileName, bytes);
+    files.Write(std::string(kProgramDirectory) + std::string(fileName), bytes);
     return LoadWordFile(lexicon, settings, saved, {files, console, program});
   }
 
@@ -29,9 +28,9 @@ class LoadWordFileTest : public ::testing::Test {
     return words;
   }
 
-  TempDir dir;
-  std::string program = dir.File("vorbgen");
-  PosixFileSystem files;
+  static constexpr std::string_view kProgramDirectory = "/vorbix/";
+  MemoryFileSystem files;
+  std::string program = std::string(kProgramDirectory) + "vorbgen";
   FakeConsole console;
   Lexicon lexicon;
   LexiconSettings settings;
@@ -96,7 +95,7 @@ TEST_F(LoadWordFileTest, WordsBeyondACapacityAreDropped) {
 
 TEST_F(LoadWordFileTest, TheFileIsLookedForInTheProgramsDirectory) {
   settings.wordFileName = "words.dat";
-  dir.Write("WORDS.DAT", ":EXCLAM\r\nWow\r\n");
+  files.Write("/vorbix/WORDS.DAT", ":EXCLAM\r\nWow\r\n");
   ASSERT_TRUE(LoadWordFile(lexicon, settings, saved, {files, console, program}).ok());
   EXPECT_EQ(WordsOf(EXCLAM), (Words{"Wow"}));
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/testing/fake_console.h"
+#include "common/testing/memory_file_system.h"
 
 namespace vorbix {
 namespace {
@@ -30,27 +31,6 @@ class RecordingRunner final : public ProcessRunner {
   int exitCode = 0;
 };
 
-// Answers the chooser's name with its spelling on disk and records copies.
-class PickerFiles final : public FileSystem {
- public:
-  std::string Resolve(std::string_view path) override {
-    return path == "vorbsift" ? chooserOnDisk : std::string(path);
-  }
-  OpenedFile OpenForReading(std::string_view) override { return {nullptr, 2}; }
-  bool IsReadableFile(std::string_view) override { return false; }
-  bool FileExists(std::string_view) override { return false; }
-  bool CanCreateFile(std::string_view) override { return false; }
-  int ReplaceFile(std::string_view, std::string_view) override { return 5; }
-  int CopyFile(std::string_view from, std::string_view to) override {
-    copies.push_back({std::string(from), std::string(to)});
-    return copyResult;
-  }
-
-  std::string chooserOnDisk = "vorbsift";
-  std::vector<std::pair<std::string, std::string>> copies;
-  int copyResult = 0;
-};
-
 struct PickerWorld {
   explicit PickerWorld(std::vector<std::string> arguments, uint32_t clockStart = 0)
       : clock(clockStart), platform{clock,
@@ -61,10 +41,20 @@ struct PickerWorld {
                                     "/opt/vorbix/vorbmix",
                                     std::move(arguments)} {}
   int Run() { return RunPicker(platform); }
+  // Whether the word file was copied to the generator's input.
+  bool Copied() const { return files.Exists("vorbgen.tmp"); }
+
+  static constexpr std::string_view kWords = ":NOUN\r\ndog\r\n";
+  static MemoryFileSystem WithWordFile() {
+    MemoryFileSystem files;
+    files.Write("vorbgen.dat", kWords);
+    files.Write("vorbsift", "the chooser");
+    return files;
+  }
 
   ScriptedClock clock;
   ScriptedUnpredictableByte unpredictable;
-  PickerFiles files;
+  MemoryFileSystem files = WithWordFile();
   FakeConsole console;
   RecordingRunner processes;
   Platform platform;
@@ -77,7 +67,7 @@ TEST(RunPickerTest, WithoutExactlyTwoArgumentsOnlyTheUsageIsShown) {
     EXPECT_EQ(world.Run(), 0);
     EXPECT_EQ(world.console.output, kUsage) << arguments.size();
     EXPECT_TRUE(world.processes.starts.empty());
-    EXPECT_TRUE(world.files.copies.empty());
+    EXPECT_FALSE(world.Copied());
   }
 }
 
@@ -87,7 +77,7 @@ int ChooserRunsOf200(const std::string& d, const std::string& o) {
   for (uint32_t clockStart = 0; clockStart < 200; ++clockStart) {
     PickerWorld world({d, o}, clockStart);
     EXPECT_EQ(world.Run(), 0);
-    std::size_t starts = world.processes.starts.size(), copies = world.files.copies.size();
+    std::size_t starts = world.processes.starts.size(), copies = world.Copied() ? 1 : 0;
     EXPECT_EQ(starts + copies, 1u) << d << " " << o << " at " << clockStart;
     chooserRuns += static_cast<int>(starts);
   }
@@ -127,7 +117,8 @@ TEST(RunPickerTest, TheWeightsSetTheOddsOfRunningTheChooser) {
 TEST(RunPickerTest, TheChooserIsStartedFromTheCurrentDirectoryByItsSpellingOnDisk) {
   for (const char* onDisk : {"vorbsift", "VorbSift"}) {
     PickerWorld world({"1", "0"});
-    world.files.chooserOnDisk = onDisk;
+    world.files = MemoryFileSystem();
+    world.files.Write(onDisk, "the chooser");
     EXPECT_EQ(world.Run(), 0);
     EXPECT_EQ(world.processes.starts,
               (std::vector<Start>{{"./" + std::string(onDisk), "vorbgen.tmp"}}));
@@ -138,8 +129,7 @@ TEST(RunPickerTest, TheChooserIsStartedFromTheCurrentDirectoryByItsSpellingOnDis
 TEST(RunPickerTest, TheCopyGoesFromTheWordFileToTheTarget) {
   PickerWorld world({"0", "1"});
   EXPECT_EQ(world.Run(), 0);
-  EXPECT_EQ(world.files.copies,
-            (std::vector<std::pair<std::string, std::string>>{{"vorbgen.dat", "vorbgen.tmp"}}));
+  EXPECT_EQ(world.files.Read("vorbgen.tmp"), PickerWorld::kWords);
   EXPECT_EQ(world.console.output, "");
 }
 
@@ -151,7 +141,7 @@ TEST(RunPickerTest, NeitherTheChildNorTheCopyChangesTheExitCode) {
     EXPECT_EQ(world.console.output, "");
   }
   PickerWorld world({"0", "1"});
-  world.files.copyResult = 2;
+  world.files = MemoryFileSystem();  // no word file: the copy fails with error 2
   EXPECT_EQ(world.Run(), 0);
   EXPECT_EQ(world.console.output, "");
 }

@@ -79,6 +79,7 @@ TEST(GenerateSentenceTest, AMinimumFormWithinTheTemplatesKeepsTheLowerOnesOut) {
     std::set<std::string> kinds;
   } cases[] = {
       {3, {"T3", "T4", "T5", "exclamation", "built-in"}},
+      {5, {"T5", "exclamation", "built-in"}},  // the last template still counts
       {6, {"T1", "T2", "T3", "T4", "T5", "exclamation", "built-in"}},
       {0, {"T1", "T2", "T3", "T4", "T5", "exclamation", "built-in"}},
   };

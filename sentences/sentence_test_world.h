@@ -4,9 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/posix_file_system.h"
 #include "common/testing/fake_console.h"
-#include "common/testing/temp_dir.h"
+#include "common/testing/memory_file_system.h"
 #include "lexicon/test_world.h"
 #include "screen/screen.h"
 #include "sentences/expand_markers.h"
@@ -25,7 +24,7 @@ inline void RecordEmit(Screen& screen, bool sentenceStart, const Text& text) {
 }
 
 // A fresh sentence layer over a scripted word layer, with markers expanded, a wide screen
-// without paragraphs, and a program directory of its own for the template file.
+// without paragraphs, and a program directory in memory for the template file.
 struct SentenceWorld {
   explicit SentenceWorld(uint32_t clockStart = 0) : words(clockStart) {
     InstallMarkerExpansion(words.draws);
@@ -36,7 +35,9 @@ struct SentenceWorld {
   void Fill(int category, std::initializer_list<std::string_view> list) {
     words.Fill(category, list);
   }
-  void WriteTemplates(std::string_view bytes) { dir.Write(kTemplateFileName, bytes); }
+  void WriteTemplates(std::string_view bytes) {
+    files.Write("/vorbix/" + std::string(kTemplateFileName), bytes);
+  }
 
   TestWorld words;
   DrawContext& draws = words.draws;
@@ -44,9 +45,8 @@ struct SentenceWorld {
   ScreenSettings screenSettings;
   Screen screen{console, screenSettings, words.random, "banner"};
   TemplateStore store;
-  TempDir dir;
-  PosixFileSystem files;
-  std::string programPath = dir.File("vorbgen");
+  MemoryFileSystem files;
+  std::string programPath = "/vorbix/vorbgen";
   int32_t minimumForm = 0;
   SentenceContext context{.draws = draws,
                           .screen = screen,

@@ -146,7 +146,7 @@ TEST_F(TemplateStoreTest, AMissingFileEndsTheRunWithItsMessage) {
 }
 
 TEST_F(TemplateStoreTest, TheFileIsFoundInTheProgramsDirectoryInAnyCase) {
-  world.dir.Write("VorbGen.SEN", "-\nA\n");
+  world.files.Write("/vorbix/VorbGen.SEN", "-\nA\n");
   ASSERT_TRUE(LoadTemplateFile(world.store, world.files, world.console, world.programPath).ok());
   EXPECT_EQ(world.store.templateCount, 1);
 }

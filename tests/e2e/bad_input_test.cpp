@@ -354,39 +354,6 @@ TEST(BadDictionaryTest, AnUnwritableTargetOrDirectoryIsNeverChanged) {
   }
 }
 
-TEST(BadDictionaryTest, AChooserKilledAtWorkLeavesTheOldTargetAndNothingInTheWay) {
-  ChooserPlace chooser;
-  // Words that no pass takes make every pass read the whole dictionary.
-  std::string big = "127 first\r\n";
-  for (int i = 0; i < 1'000'000; ++i) big += "128 filler" + std::to_string(i) + "\r\n";
-  chooser.dir.Write("Vorbgen.Dct", big);
-  std::vector<std::string> before = chooser.Entries();
-  int killed = 0;
-  for (int afterMs : {20, 60, 150, 300}) {
-    ProgramRun run = chooser.Run({"new.dat"}, {.timeoutMs = afterMs});
-    if (!run.timedOut) continue;
-    ++killed;
-    EXPECT_EQ(run.signal, SIGKILL);
-    EXPECT_EQ(chooser.dir.Read("new.dat"), kOldTarget) << afterMs;
-    // A kill that cannot be handled may leave the temporary file beside the target, never
-    // anything else.
-    for (const std::string& entry : chooser.Entries()) {
-      if (std::find(before.begin(), before.end(), entry) == before.end()) {
-        EXPECT_TRUE(entry.starts_with("new.dat.new-")) << entry;
-      }
-    }
-  }
-  EXPECT_GT(killed, 0);
-
-  // The next run removes what the killed ones left.
-  chooser.dir.Write("Vorbgen.Dct", "127 first\r\n");
-  ProgramRun run = chooser.Run({"new.dat"});
-  EXPECT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_NE(chooser.dir.Read("new.dat").find(":NOUN\r\n; Max: 400\r\nfirst\r\n"),
-            std::string::npos);
-  EXPECT_EQ(chooser.Entries(), before);
-}
-
 TEST(BadPickerTest, AChooserThatIsMissingCannotStartOrFailsLosesNoFile) {
   constexpr const char* kOldWords = "old words\r\n";
   struct {
