@@ -52,7 +52,9 @@ TEST(BatchRepeatsTest, ABatchInOneHundredthDoesNotRepeatItsOpenings) {
   ASSERT_EQ(RunGenerator(platform), 0) << console.output.substr(0, 200);
   // About 15 in 2000 is natural for the shipped files; re-seeding to the one value of the
   // hundredth gave over 100.
-  EXPECT_LE(MostFrequentOpening(console.output), 40);
+  int most = MostFrequentOpening(console.output);
+  RecordProperty("mostFrequentOpening", most);  // read by the quality report
+  EXPECT_LE(most, 40);
 }
 
 }  // namespace

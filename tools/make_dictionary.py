@@ -46,23 +46,26 @@ import os
 import re
 import sys
 
+from stop_list import load_stop_words, stop_hit
+
 SEED = 0x566F7262  # fixed: the output must not change between runs
 
 # Bits of the mask.
 NOUN, PLURAL, VERB, ADVERB, ADJECTIVE, PVERB, SNOUN = 1, 2, 4, 8, 16, 32, 64
 
-# How many candidates each category gets (the most common ones win).
-TARGET = {
-    NOUN: 4200,
-    PLURAL: 3800,
-    VERB: 3200,
-    ADVERB: 2800,
-    ADJECTIVE: 4200,
-    PVERB: 3800,
-    SNOUN: 3200,
-}
+# The chooser offers only the first 2970 candidates of a category in file
+# order, so no category gets more: every entry can be drawn, and the most
+# common words of each category are the ones kept.
+WINDOW = 2970
+TARGET = {bit: WINDOW for bit in (NOUN, PLURAL, VERB, ADVERB, ADJECTIVE,
+                                  PVERB, SNOUN)}
 
 MAX_LEN = 21
+
+# The American word list of the Debian package wamerican-huge.  Every
+# entry and every form the generator makes of it by its own rules must be
+# a word of this list.
+WORD_LIST = '/usr/share/dict/american-english-huge'
 
 # WordNet lexicographer file numbers (see lexnames(5WN)).
 LEX = {
@@ -90,12 +93,11 @@ THING_LEX = {LEX[n] for n in (
     'noun.animal', 'noun.artifact', 'noun.body', 'noun.food',
     'noun.object', 'noun.person', 'noun.plant')}
 
-# Nouns whose most common sense is in these files may be shouted:
-# "Thunder!", "Pickles!", "Mayhem!".
+# Nouns whose most common sense is in these files may be shouted and work
+# as a title: "Thunder!", "Pickles!", "Captain Walrus".
 SNOUN_LEX = {LEX[n] for n in (
-    'noun.act', 'noun.animal', 'noun.event', 'noun.feeling', 'noun.food',
-    'noun.object', 'noun.phenomenon', 'noun.plant', 'noun.state',
-    'noun.substance')}
+    'noun.animal', 'noun.artifact', 'noun.feeling', 'noun.food',
+    'noun.object', 'noun.phenomenon', 'noun.plant', 'noun.substance')}
 
 # Usage-domain synsets that mark words we do not want.
 BAD_USAGE_HEADS = {'slang', 'disparagement', 'ethnic_slur', 'obscenity'}
@@ -114,6 +116,70 @@ BAD_GLOSS = re.compile(
     r'indecen\w*|lecher\w*|lascivious\w*|salacious\w*|bawdy|ribald\w*|'
     r'raunch\w*|smutty|profan\w*|blasphem\w*|kill\w*|murder\w*|'
     r'slaughter\w*|massacre\w*|assassinat\w*|naked\w*|nud\w*)\b', re.I)
+
+# Gloss wording of a word's first senses that ties it to violence,
+# weapons, illness, death, religion or a people; such words stay out of
+# every category (the stop list catches the words themselves).
+DARK_GLOSS = re.compile(
+    r'\b(weapons?|firearms?|guns?|military|soldiers?|armed|army|war|'
+    r'warfare|battle|combat|terroris\w*|violen\w*|crim\w+|prison\w*|'
+    r'disease|diseases|illness|disorder|infection|infectious|tumor|'
+    r'cancer|syndrome|inflammation|symptoms?|medical|pathology|'
+    r'death|dead|dies|dying|die|corpse|burial|funeral|kill\w*|'
+    r'relig\w+|church|god|gods|deity|christian\w*|bible|biblical|'
+    r'saint|sacrament|worship|clergy\w*|muslim|islam\w*|jewish|judaism|'
+    r'hindu\w*|buddhis\w*|people|tribe|ethnic|race|native|inhabitant|'
+    r'alcoholic|liquor|drug|drugs|tobacco|sexual\w*|abuse\w*)\b', re.I)
+DARK_SENSES = 2
+
+# Degree, focus and sentence adverbs: they cannot end a clause ("sing
+# very", "sing not").
+NOT_CLAUSE_ENDING = {
+    'not', 'very', 'even', 'quite', 'none', 'per se', 'only', 'just',
+    'really', 'nearly', 'merely', 'hardly', 'barely', 'scarcely',
+    'likely', 'probably', 'possibly', 'certainly', 'surely', 'actually',
+    'simply', 'fairly', 'rather', 'pretty', 'too', 'also', 'so', 'as',
+    'then', 'thus', 'hence', 'indeed', 'almost', 'mostly', 'largely',
+    'mainly', 'partly', 'purely', 'solely', 'utterly', 'totally',
+    'entirely', 'wholly', 'fully', 'extremely', 'highly', 'greatly',
+    'deeply', 'badly', 'exceedingly', 'terribly', 'awfully', 'truly',
+    'obviously', 'apparently', 'evidently', 'presumably', 'supposedly',
+    'allegedly', 'reportedly', 'arguably', 'ostensibly', 'seemingly',
+    'virtually', 'practically', 'essentially', 'basically', 'generally',
+    'usually', 'normally', 'typically', 'especially', 'particularly',
+    'specifically', 'notably', 'chiefly', 'primarily', 'principally',
+    'exactly', 'precisely', 'directly', 'immediately', 'finally',
+    'lastly', 'firstly', 'secondly', 'thirdly', 'originally', 'initially',
+    'ultimately', 'eventually', 'consequently', 'accordingly',
+    'respectively', 'relatively', 'comparatively', 'moderately',
+    'slightly', 'somewhat', 'increasingly', 'decreasingly', 'newly',
+    'recently', 'lately', 'currently', 'presently', 'formerly',
+    'previously', 'subsequently', 'hopefully', 'thankfully', 'luckily',
+    'unfortunately', 'fortunately', 'sadly', 'ironically', 'frankly',
+    'honestly', 'seriously', 'literally', 'technically', 'theoretically',
+    'officially', 'nominally', 'reputedly', 'admittedly', 'undoubtedly',
+    'incredibly', 'remarkably', 'unusually', 'exceptionally',
+    'extraordinarily', 'infinitely', 'immensely', 'enormously', 'vastly',
+    'considerably', 'significantly', 'substantially', 'appreciably',
+    'marginally', 'negligibly', 'dreadfully', 'frightfully', 'horribly',
+    'desperately', 'dearly', 'sorely', 'gravely', 'direly', 'mortally',
+    'fatally', 'lethally', 'only if', 'all', 'any', 'no', 'much', 'more',
+    'most', 'less', 'least', 'well', 'ill', 'far', 'yet', 'still',
+}
+
+# Verb frames of WordNet (frames in data.verb): a verb that reads alone
+# ("Somebody ----s", "Something ----s") and one that takes an object
+# ("Somebody ----s something", "... somebody").
+ALONE_FRAMES = {1, 2}
+OBJECT_FRAMES = {8, 9, 10, 11}
+
+# Words that open the gloss of a countable noun.
+COUNT_GLOSS_STARTS = {'a', 'an', 'any', 'one', 'someone', 'something',
+                      'either', 'each'}
+
+# Manner adverbs: glossed "in a ... manner", "with ...", "in a ... way".
+MANNER_GLOSS = re.compile(r'^(in an? |with |without |in such a |'
+                          r'[^;]*\b(manner|way|fashion)\b)', re.I)
 
 # Pieces that are never wanted anywhere inside a word.
 STOP_PIECES = ('fuck', 'shit', 'damn', 'cunt', 'nigg', 'whore', 'slut',
@@ -483,7 +549,33 @@ def good_form(word, max_words):
             and '  ' not in word and len(word.split(' ')) <= max_words)
 
 
-def build(wndir):
+def countable(gloss):
+    """A first sense glossed "a ...", "an ...", "any ..." names a thing that
+    can be counted; mass nouns are glossed without an article ("negotiation
+    between nations", "structure built of stone")."""
+    return gloss.split(' ', 1)[0].lower() in COUNT_GLOSS_STARTS
+
+
+def ly_form(w):
+    """The generator's -ly: a final y becomes i."""
+    return (w[:-1] + 'i' if w.endswith('y') else w) + 'ly'
+
+
+def ness_form(w):
+    """The generator's -ness: a final y becomes i."""
+    return (w[:-1] + 'i' if w.endswith('y') else w) + 'ness'
+
+
+def read_word_list(path):
+    """The lower-case words of a word list, one a line."""
+    with open(path, encoding='utf-8', errors='replace') as f:
+        return {w for w in (line.strip() for line in f)
+                if w and w.islower() and w.isascii() and "'" not in w}
+
+
+def build(wndir, word_list):
+    real_words = read_word_list(word_list)
+    stop_words = load_stop_words()
     data = {p: read_data(wndir, p) for p in ('noun', 'verb', 'adj', 'adv')}
     index = {p: read_index(wndir, p) for p in ('noun', 'verb', 'adj', 'adv')}
     freq = read_counts(wndir)
@@ -534,11 +626,14 @@ def build(wndir):
     for pos in ('noun', 'verb', 'adj', 'adv'):
         for lemma, scnt, offs in index[pos]:
             word = lemma.replace('_', ' ')
-            if not clean(word, banned):
+            if not clean(word, banned) or stop_hit(word, stop_words):
                 continue
             # Skip proper names: the lemma must occur in lower case.
             lower_seen = any(lemma in data[pos][o].words for o in offs)
             if not lower_seen:
+                continue
+            if any(DARK_GLOSS.search(data[pos][o].gloss)
+                   for o in offs[:DARK_SENSES]):
                 continue
             score = (freq[(lemma, letter[pos])], scnt,
                      adv_base[lemma] if pos == 'adv' else 0)
@@ -546,8 +641,15 @@ def build(wndir):
 
     cands = {bit: {} for bit in TARGET}
 
-    def offer(bit, word, score):
+    def real(*texts):
+        """True when every word of every text is in the word list."""
+        return all(t in real_words for text in texts for t in text.split(' '))
+
+    def offer(bit, word, score, *forms):
         if not clean(word, banned) or not good_form(word, 3):
+            return
+        if not real(word, *forms) or any(
+                stop_hit(t, stop_words) for t in (word,) + forms):
             return
         old = cands[bit].get(word)
         if old is None or score > old:
@@ -555,41 +657,43 @@ def build(wndir):
 
     for word, pos, offs, score in entries:
         syns = [data[pos][o] for o in offs]
+        first = syns[0]
         if pos == 'noun':
-            first_lex = syns[0].lex
             nwords = len(word.split(' '))
-            thing = first_lex in COUNTABLE_LEX and (
-                not word.endswith('ing') or first_lex in THING_LEX)
-            if thing and nwords <= 2 and good_form(word, 2):
+            thing = first.lex in COUNTABLE_LEX and (
+                not word.endswith('ing') or first.lex in THING_LEX)
+            if thing and countable(first.gloss) and nwords <= 2 and \
+                    good_form(word, 2):
                 pl = plural_of(word, noun_exc, known)
                 if pl is not None and pl not in banned:
                     offer(PLURAL, pl, score)
                     if pl == naive_plural(word) and article_ok(word):
-                        offer(NOUN, word, score)
-            if nwords == 1 and first_lex in SNOUN_LEX and len(word) <= 14 \
+                        offer(NOUN, word, score, pl)
+            if nwords == 1 and first.lex in SNOUN_LEX and len(word) <= 10 \
+                    and not word.endswith('ing') \
                     and (score[0] >= 2 or score[1] >= 2):
                 offer(SNOUN, word, score)
-        elif pos == 'verb':
-            parts = word.split(' ')
-            if len(parts) == 1 or len(parts) == 2 and parts[1] in PARTICLES:
-                ing = ing_of(word, verb_exc)
-                if ing is not None and ing not in banned:
-                    offer(PVERB, ing, score)
-                    transitive = any(s.frames & set(range(8, 22)) or
-                                     s.frames & {24, 25, 26, 30, 31, 32, 33}
-                                     for s in syns)
-                    if ' ' not in word and transitive and \
-                            ing == naive_ing(word) and \
-                            regular_third_ok(word) and \
-                            naive_third(word) != word:
-                        offer(VERB, word, score)
+        elif pos == 'verb' and ' ' not in word:
+            ing = ing_of(word, verb_exc)
+            frames = set().union(*(s.frames for s in syns[:2]))
+            alone = bool(frames & ALONE_FRAMES)
+            familiar = score[0] >= 1 or score[1] >= 2
+            if ing is None or ing in banned or not alone or not familiar:
+                continue
+            if word not in IRREGULAR_THIRD:
+                offer(PVERB, ing, score)
+            if frames & OBJECT_FRAMES and ing == naive_ing(word) and \
+                    regular_third_ok(word) and naive_third(word) != word:
+                offer(VERB, word, score, naive_third(word), ing)
         elif pos == 'adj':
             if ' ' not in word and "'" not in word and adjective_ok(word) \
                     and not NUMBER_RE.match(word) \
                     and word not in quantity_nouns:
-                offer(ADJECTIVE, word, score)
+                offer(ADJECTIVE, word, score, ly_form(word), ness_form(word))
         elif pos == 'adv':
-            offer(ADVERB, word, score)
+            if word not in NOT_CLAUSE_ENDING and MANNER_GLOSS.match(
+                    first.gloss) and "'" not in word:
+                offer(ADVERB, word, score)
 
     masks = collections.Counter()
     for bit, pool in cands.items():
@@ -630,8 +734,11 @@ def main(argv=None):
     ap.add_argument('wordnet_dir', help='folder with WordNet 3.0 data files '
                     '(e.g. /usr/share/wordnet)')
     ap.add_argument('output', help='dictionary file to write')
+    ap.add_argument('--words', default=WORD_LIST,
+                    help='word list that judges every form (default %s)'
+                    % WORD_LIST)
     args = ap.parse_args(argv)
-    lines = build(args.wordnet_dir)
+    lines = build(args.wordnet_dir, args.words)
     with open(args.output, 'wb') as f:
         for line in lines:
             f.write(line.encode('ascii') + b'\r\n')
