@@ -46,6 +46,7 @@ import os
 import re
 import sys
 
+from check_data import ly_form, ness_form
 from stop_list import load_stop_words, stop_hit
 
 SEED = 0x566F7262  # fixed: the output must not change between runs
@@ -554,16 +555,6 @@ def countable(gloss):
     can be counted; mass nouns are glossed without an article ("negotiation
     between nations", "structure built of stone")."""
     return gloss.split(' ', 1)[0].lower() in COUNT_GLOSS_STARTS
-
-
-def ly_form(w):
-    """The generator's -ly: a final y becomes i."""
-    return (w[:-1] + 'i' if w.endswith('y') else w) + 'ly'
-
-
-def ness_form(w):
-    """The generator's -ness: a final y becomes i."""
-    return (w[:-1] + 'i' if w.endswith('y') else w) + 'ness'
 
 
 def read_word_list(path):
