@@ -90,7 +90,9 @@ def frozen_clock_opening(build):
                        capture_output=True)
         with open(result) as f:
             tests = json.load(f)['testsuites'][0]['testsuite']
-        return int(tests[0]['mostFrequentOpening'])
+        test = tests[0]
+        return (int(test['shippedMostFrequentOpening']),
+                int(test['mostFrequentOpening']), int(test['distinctQuotes']))
 
 
 def main(argv):
@@ -153,7 +155,9 @@ def main(argv):
     print('Stop-list hits: %d  %s' % (len(hits), ' | '.join(hits[:10])))
 
     print('Most frequent opening of /Q2000')
-    print('  clock standing still   %d' % frozen_clock_opening(build))
+    shipped, fixture, distinct = frozen_clock_opening(build)
+    print('  clock standing still   %d  (fixed test files: %d, %d different '
+          'quotes)' % (shipped, fixture, distinct))
     for n in range(3):
         opening, count = most_frequent_opening(
             run(os.path.join(bindir, 'vorbgen'), ['/Q2000'], bindir))
