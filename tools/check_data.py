@@ -57,7 +57,9 @@ MAX_SEN_BYTES = 60 * 1024
 
 DCT_BITS = [(1, 'NOUN'), (2, 'PLURAL'), (4, 'VERB'), (8, 'ADVERB'),
             (16, 'ADJECTIVE'), (32, 'PVERB'), (64, 'SNOUN')]
-DCT_MIN = 1000
+# The dictionary keeps only common words with real forms, so a category
+# may be small; it must still fill most of a table without repeats.
+DCT_MIN = 150
 DCT_WINDOW = 2970
 DCT_MAX_BYTES = 1536 * 1024
 DCT_FORBIDDEN = set('%~!@#$^&*+|?<{/([') | set('0123456789')
@@ -325,10 +327,16 @@ def check_dictionary(path, report):
 # Rules about what readers see: every form the generator makes of an entry
 # by its own rules is a real word of the word list, adverbs can end a
 # clause, -ing phrases do not end in a particle, and nothing is on the stop
-# list.  They need an American word list (Debian package wamerican-huge);
-# without it only the stop list is checked.
+# list.  They need the large American word list of the Debian package
+# wamerican-large, the list the dictionary's -ly and -ness forms are judged
+# by (the huge one holds nearly any word and judges nothing); without it
+# only the stop list is checked.  COMMON_LIST,
+# the small size (wamerican-small), holds the common words: the dictionary's
+# words are taken from it, and the quality report counts the quote words
+# outside it as rare.
 
-WORD_LIST = '/usr/share/dict/american-english-huge'
+WORD_LIST = '/usr/share/dict/american-english-large'
+COMMON_LIST = '/usr/share/dict/american-english-small'
 # Adverbs that cannot stand at the end of a clause.
 NOT_CLAUSE_ENDING = {'not', 'very', 'even', 'quite', 'none', 'per se',
                      'only', 'just', 'too', 'so', 'also', 'rather'}

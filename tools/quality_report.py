@@ -4,9 +4,10 @@
 Usage:
     python3 tools/quality_report.py [BUILD_DIR]     (default: build)
 
-Needs a build (the programs in BUILD_DIR/bin) and the American word list
-of the Debian package wamerican-huge (/usr/share/dict/american-english-
-huge).  It reports:
+Needs a build (the programs in BUILD_DIR/bin) and the American word lists
+of the Debian packages wamerican-large (the non-word measure: the same list
+that judges the dictionary's -ly and -ness forms) and wamerican-small (the
+common words).  It reports:
 
   * non-words per 100 quotes, for the shipped word file (/Q1000) and for
     five vocabularies that vorbsift refreshed from the dictionary (/Q1000
@@ -16,6 +17,9 @@ huge).  It reports:
     words on purpose ("Kapow", "Zorbulon"), while the generator's own forms
     ("violetly") are never written there.  The refreshed runs use the
     "-scripted" programs with VORBIX_CLOCK, so they are reproducible;
+  * beside it, the rarity: the share of the quotes' words that are not in
+    the small list of common words, only the template file's own words
+    left out (the word file's names and coined words count as rare);
   * per refilled category, the share of dictionary entries that the
     chooser can reach (the first 2970 candidates) whose forms by the
     generator's rules are real words;
@@ -75,6 +79,15 @@ def non_word_rate(output, real, allowed):
     return 100.0 * sum(bad.values()) / max(len(quotes), 1), bad
 
 
+def rarity(output, common, allowed):
+    """The share of the quotes' words that are not common words."""
+    words = rare = 0
+    for q in quotes_of(output):
+        words += len(cd.non_words(q, frozenset(), frozenset()))
+        rare += len(cd.non_words(q, common, allowed))
+    return 100.0 * rare / max(words, 1)
+
+
 def most_frequent_opening(output):
     openings = collections.Counter(' '.join(q.split()[:3])
                                    for q in quotes_of(output))
@@ -100,19 +113,27 @@ def main(argv):
     bindir = os.path.join(build, 'bin')
     real = cd.read_word_list()
     if real is None:
-        print('no word list at %s: apt-get install wamerican-huge'
+        print('no word list at %s: apt-get install wamerican-large'
               % cd.WORD_LIST)
+        return 1
+    common = cd.read_word_list(cd.COMMON_LIST)
+    if common is None:
+        print('no word list at %s: apt-get install wamerican-small'
+              % cd.COMMON_LIST)
         return 1
     stops = load_stop_words()
     data = os.path.join(bindir, 'vorbgen.dat')
     templates = os.path.join(bindir, 'vorbgen.sen')
 
-    print('Non-words per 100 quotes')
+    print('Non-words per 100 quotes, rare words in %, the most frequent '
+          'non-words')
     out = run(os.path.join(bindir, 'vorbgen-scripted'), ['/Q1000'], bindir,
               4242)
-    rate, bad = non_word_rate(out, real, file_words(data, templates))
-    print('  shipped word file   %5.2f  %s' % (rate, ' '.join(
-        w for w, _ in bad.most_common(8))))
+    allowed = file_words(data, templates)
+    rate, bad = non_word_rate(out, real, allowed)
+    print('  shipped word file   %5.2f  %4.1f%%  %s' % (
+        rate, rarity(out, common, file_words(templates)),
+        ' '.join(w for w, _ in bad.most_common(8))))
     with tempfile.TemporaryDirectory() as tmp:
         for name in ('vorbgen-scripted', 'vorbsift-scripted', 'vorbgen.dat',
                      'vorbgen.sen', 'Vorbgen.Dct'):
@@ -124,8 +145,9 @@ def main(argv):
                       ['/W:' + target, '/Q1000'], tmp, clock + 17)
             allowed = file_words(os.path.join(tmp, target), templates)
             rate, bad = non_word_rate(out, real, allowed)
-            print('  refreshed %d         %5.2f  %s' % (n, rate, ' '.join(
-                w for w, _ in bad.most_common(8))))
+            print('  refreshed %d         %5.2f  %4.1f%%  %s' % (
+                n, rate, rarity(out, common, file_words(templates)),
+                ' '.join(w for w, _ in bad.most_common(8))))
 
     print('Reachable dictionary entries with real-word forms')
     lines, _ = cd.read_lines(os.path.join(bindir, 'Vorbgen.Dct'),
