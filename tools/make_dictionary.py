@@ -26,8 +26,9 @@ same output, byte for byte.
 
 Selection in short (tools/README.md tells more):
   * every word of an entry and its plural, third person and -ing form are
-    common words (wamerican-small); its -ly and -ness forms are words of
-    the large list (wamerican-large); British spellings are left out;
+    common words (wamerican-small); its -ly forms are words of the large
+    list (wamerican-large), its -ness forms of the middle-sized one
+    (wamerican); British spellings are left out;
   * a word gets a category only when the sense-tagged counts show that
     part of speech in common use;
   * lemmas come from index.noun/verb/adj/adv; commonness is the sum of the
@@ -71,11 +72,14 @@ MAX_LEN = 21
 # Two American word lists of Debian (SCOWL sizes).  Every word of an entry,
 # and its plural, third person and -ing form, must be in the small list
 # (package wamerican-small): common words only, American spelling.  The
-# -ly and -ness forms are rarer than their base, so they are judged by the
-# large list (wamerican-large), the same list the data checks and the
-# quality report use.
+# -ly and -ness forms are rarer than their base, so the -ly form is judged
+# by the large list (wamerican-large), the same list the data checks and
+# the quality report use.  The large list still holds -ness forms nobody
+# says ("communicativeness"), so those must be in the middle-sized list
+# (wamerican), which is stricter.
 COMMON_LIST = '/usr/share/dict/american-english-small'
 FORM_LIST = '/usr/share/dict/american-english-large'
+NESS_LIST = '/usr/share/dict/american-english'
 
 # The least number of sense-tagged uses (cntlist.rev) a word needs in a
 # part of speech for that category: a rare use ("to sonnet", "a gorge" as a
@@ -634,9 +638,10 @@ def british(word, words):
     return False
 
 
-def build(wndir, common_list, form_list):
+def build(wndir, common_list, form_list, ness_list):
     common_words = read_word_list(common_list)
     form_words = read_word_list(form_list) | common_words
+    ness_words = read_word_list(ness_list) | common_words
     stop_words = load_stop_words()
     mass_nouns = read_list_file('mass_nouns.txt')
     data = {p: read_data(wndir, p) for p in ('noun', 'verb', 'adj', 'adv')}
@@ -733,14 +738,16 @@ def build(wndir, common_list, form_list):
         """True when every word of every text is in the word list."""
         return all(t in words for text in texts for t in text.split(' '))
 
-    def offer(bit, word, score, *forms, rare_forms=()):
+    def offer(bit, word, score, *forms, rare_forms=(), ness=()):
         if not clean(word, banned) or not good_form(word, 3):
             return
         if not within(common_words, word, *forms) or \
-                not within(form_words, *rare_forms):
+                not within(form_words, *rare_forms) or \
+                not within(ness_words, *ness):
             return
         if any(british(t, common_words) for t in (word,) + forms) or any(
-                stop_hit(t, stop_words) for t in (word,) + forms + rare_forms):
+                stop_hit(t, stop_words)
+                for t in (word,) + forms + rare_forms + ness):
             return
         old = cands[bit].get(word)
         if old is None or score > old:
@@ -792,8 +799,8 @@ def build(wndir, common_list, form_list):
             if ' ' not in word and "'" not in word and adjective_ok(word) \
                     and not NUMBER_RE.match(word) \
                     and word not in quantity_nouns:
-                offer(ADJECTIVE, word, score,
-                      rare_forms=(ly_form(word), ness_form(word)))
+                offer(ADJECTIVE, word, score, rare_forms=(ly_form(word),),
+                      ness=(ness_form(word),))
         elif pos == 'adv':
             # A manner adverb in -ly, or a phrase that opens with a
             # preposition ("with gusto"); bare words such as "good", "north"
@@ -858,10 +865,13 @@ def main(argv=None):
                     'plural, third person and -ing forms come from '
                     '(default %s)' % COMMON_LIST)
     ap.add_argument('--forms', default=FORM_LIST,
-                    help='word list that judges the -ly and -ness forms '
-                    '(default %s)' % FORM_LIST)
+                    help='word list that judges the -ly forms (default %s)'
+                    % FORM_LIST)
+    ap.add_argument('--ness', default=NESS_LIST,
+                    help='word list that judges the -ness forms (default %s)'
+                    % NESS_LIST)
     args = ap.parse_args(argv)
-    lines = build(args.wordnet_dir, args.common, args.forms)
+    lines = build(args.wordnet_dir, args.common, args.forms, args.ness)
     with open(args.output, 'wb') as f:
         for line in lines:
             f.write(line.encode('ascii') + b'\r\n')
