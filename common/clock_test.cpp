@@ -61,5 +61,41 @@ TEST(RandomSourceTest, RandomizeTakesOneReading) {
   EXPECT_EQ(clock.ReadHundredths(), 4950790u);
 }
 
+// A clock that returns what the test sets and counts its readings.
+class SetClock final : public Clock {
+ public:
+  uint32_t ReadHundredths() override {
+    ++readings;
+    return now;
+  }
+  uint32_t now = 0;
+  int readings = 0;
+};
+
+TEST(RandomSourceTest, RandomizeInANewHundredthSeedsOnlyWhenTheReadingMoved) {
+  SetClock clock;
+  clock.now = ((13 * 60 + 45) * 60 + 7) * 100 + 89;  // 13:45:07.89
+  RandomSource random;
+  random.RandomizeInANewHundredth(clock);  // no Randomize before: the seed is set
+  EXPECT_EQ(random.seed, 0x07590D2Du);
+
+  random.seed = 99;
+  random.RandomizeInANewHundredth(clock);  // the same hundredth: the seed stays
+  EXPECT_EQ(random.seed, 99u);
+  EXPECT_EQ(clock.readings, 2);  // read all the same
+
+  clock.now += 1;
+  random.RandomizeInANewHundredth(clock);
+  EXPECT_EQ(random.seed, 0x075A0D2Du);
+
+  // A plain Randomize counts as the previous one too.
+  clock.now += 1;
+  random.Randomize(clock);
+  random.seed = 7;
+  random.RandomizeInANewHundredth(clock);
+  EXPECT_EQ(random.seed, 7u);
+  EXPECT_EQ(clock.readings, 5);
+}
+
 }  // namespace
 }  // namespace vorbix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "common/clock.h"
 
@@ -19,7 +20,17 @@ class RandomSource {
   // half, 256 * second + hundredths in the high half.
   void Randomize(Clock& clock);
 
+  // Randomize, except that a reading equal to the one the previous Randomize used leaves the
+  // seed as it is. A batch of quotes runs within a few hundredths, and re-seeding to the same
+  // value would repeat the same template and first words.
+  void RandomizeInANewHundredth(Clock& clock);
+
   uint32_t seed = 0;
+
+ private:
+  void SeedFrom(uint32_t hundredths);
+
+  std::optional<uint32_t> lastReading_;
 };
 
 }  // namespace vorbix

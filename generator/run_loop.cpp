@@ -135,7 +135,7 @@ void WriteHaiku(GeneratorWorld& world) {
 }
 
 Status WriteSentence(GeneratorWorld& world, bool sentenceStart) {
-  if (world.random.Random(20) == 0) world.random.Randomize(world.platform.clock);
+  if (world.random.Random(20) == 0) world.random.RandomizeInANewHundredth(world.platform.clock);
   SetColour(world.screen, TextColour(world.settings));
   return GenerateSentence(world.sentences, sentenceStart);
 }

@@ -16,6 +16,8 @@ import shutil
 import subprocess
 import sys
 
+from stop_list import load_stop_words, stop_hit
+
 # ---------------------------------------------------------------- word file
 
 SECTIONS = [('PREP', 50), ('PLACE', 50), ('NOUN', 400), ('PLURAL', 200),
@@ -57,7 +59,9 @@ MAX_SEN_BYTES = 60 * 1024
 
 DCT_BITS = [(1, 'NOUN'), (2, 'PLURAL'), (4, 'VERB'), (8, 'ADVERB'),
             (16, 'ADJECTIVE'), (32, 'PVERB'), (64, 'SNOUN')]
-DCT_MIN = 2000
+# The dictionary keeps only common words with real forms, so a category
+# may be small; it must still fill most of a table without repeats.
+DCT_MIN = 150
 DCT_WINDOW = 2970
 DCT_MAX_BYTES = 1536 * 1024
 DCT_FORBIDDEN = set('%~!@#$^&*+|?<{/([') | set('0123456789')
@@ -303,6 +307,10 @@ def check_dictionary(path, report):
                 if counts[bit] <= DCT_WINDOW:
                     window_letters[bit][word[0]] += 1
     for bit, label in DCT_BITS:
+        if counts[bit] > DCT_WINDOW:
+            report.fail(name, '%s has %d words; the chooser never offers '
+                        'those after the first %d'
+                        % (label, counts[bit], DCT_WINDOW))
         if counts[bit] < DCT_MIN:
             report.fail(name, '%s has %d words, under %d'
                         % (label, counts[bit], DCT_MIN))
@@ -334,6 +342,196 @@ def check_with_vorbcheck(data_dir, report):
         report.fail('vorbcheck', (run.stdout + run.stderr).strip())
 
 
+# ------------------------------------------------------ quality of the words
+#
+# Rules about what readers see: every form the generator makes of an entry
+# by its own rules is a real word of the word list, adverbs can end a
+# clause, -ing phrases do not end in a particle, and nothing is on the stop
+# list.  They need the large American word list of the Debian package
+# wamerican-large, the list the dictionary's -ly and -ness forms are judged
+# by (the huge one holds nearly any word and judges nothing); without it
+# only the stop list is checked.  COMMON_LIST,
+# the small size (wamerican-small), holds the common words: the dictionary's
+# words are taken from it, and the quality report counts the quote words
+# outside it as rare.
+
+WORD_LIST = '/usr/share/dict/american-english-large'
+COMMON_LIST = '/usr/share/dict/american-english-small'
+# Adverbs that cannot stand at the end of a clause.
+NOT_CLAUSE_ENDING = {'not', 'very', 'even', 'quite', 'none', 'per se',
+                     'only', 'just', 'too', 'so', 'also', 'rather'}
+# A PVERB ending in one of these meets the template's own preposition
+# ("sleeping in in the").
+PARTICLES = {'in', 'up', 'out', 'on', 'off', 'down', 'over', 'away', 'back',
+             'around', 'about', 'by', 'through', 'at', 'to', 'into'}
+MARKER_CHARACTERS = set('%~!@#$^&*+|?<{/([')
+
+
+def read_word_list(path=WORD_LIST):
+    """The words of a word list, lower-cased; None when it is not there."""
+    if not os.path.exists(path):
+        return None
+    with open(path, encoding='utf-8', errors='replace') as f:
+        return {w.strip().lower() for w in f if w.strip()}
+
+
+def plural(w):
+    """The generator's plural."""
+    up = w.upper()
+    if up.endswith(('S', 'CH', 'SH', 'X')):
+        return w + 'es'
+    if up.endswith('Y') and (len(w) == 1 or up[-2] not in 'AEIOU'):
+        return w[:-1] + 'ies'
+    return w + 's'
+
+
+def third_person(w):
+    """The generator's third person."""
+    up = w.upper()
+    if up.endswith('Y') and (len(w) == 1 or up[-2] not in 'AEIOU'):
+        return w[:-1] + 'ies'
+    if up.endswith('S'):
+        return w + 'es'
+    return w + 's'
+
+
+def ing_form(w):
+    """The generator's -ing: a final e is dropped, nothing is doubled."""
+    w = w.strip()
+    return (w[:-1] if w[-1:] in ('e', 'E') else w) + 'ing'
+
+
+def ly_form(w):
+    return (w[:-1] + 'i' if w[-1:] in ('y', 'Y') else w) + 'ly'
+
+
+def ness_form(w):
+    return (w[:-1] + 'i' if w[-1:] == 'y' else w) + 'ness'
+
+
+# The forms the generator makes of an entry of each category.
+FORMS = {
+    'NOUN': lambda w: [w, plural(w)],
+    'PLURAL': lambda w: [w],
+    'VERB': lambda w: [w, third_person(w), ing_form(w)],
+    'ADJECTIVE': lambda w: [w, ly_form(w), ness_form(w)],
+    'ADVERB': lambda w: [w],
+    'PVERB': lambda w: [w],
+    'SNOUN': lambda w: [w],
+}
+
+
+def non_words(text, real_words, allowed=frozenset()):
+    """The words of a text that are neither in the word list nor allowed."""
+    found = []
+    for token in re.findall(r"[A-Za-z]+(?:'[A-Za-z]+)?", text):
+        low = token.lower()
+        if low.endswith("'s"):
+            low = low[:-2]
+        if low not in real_words and low not in allowed:
+            found.append(token)
+    return found
+
+
+def form_faults(category, entry, real_words, with_entry=True):
+    """The forms of an entry that are not words (entries with markers are
+    built when drawn and are not judged here).  The entry itself is judged
+    too unless with_entry is false: the hand-made word file may hold names
+    and words of its own ("Kapow", "lickety split")."""
+    if category not in FORMS or set(entry) & MARKER_CHARACTERS:
+        return []
+    faults = []
+    forms = FORMS[category](entry)
+    for form in forms if with_entry else forms[1:]:
+        faults += non_words(form, real_words)
+    return faults
+
+
+def usage_fault(category, entry):
+    """A rule about where the entry stands that it breaks, or None."""
+    words = entry.lower().split()
+    if not words:
+        return None
+    if category == 'ADVERB' and entry.lower() in NOT_CLAUSE_ENDING:
+        return 'cannot end a clause'
+    if category == 'PVERB' and words[-1] in PARTICLES:
+        return 'ends in "%s", which a template may repeat' % words[-1]
+    if category == 'EXCLAM' and entry.endswith('!'):
+        return 'ends in "!", which the generator adds'
+    return None
+
+
+def check_word_quality(where, category, entry, real_words, stop_words,
+                       report, with_entry=True):
+    """Every quality rule for one entry of the word file or dictionary."""
+    hit = stop_hit(entry, stop_words)
+    if hit:
+        report.fail(where, '"%s" holds "%s" of the stop list' % (entry, hit))
+    fault = usage_fault(category, entry)
+    if fault:
+        report.fail(where, '%s "%s" %s' % (category, entry, fault))
+    if real_words is not None:
+        bad = form_faults(category, entry, real_words, with_entry)
+        if bad:
+            report.fail(where, '%s "%s" gives non-words: %s'
+                        % (category, entry, ', '.join(bad)))
+
+
+def check_template_quality(where, line, stop_words, report):
+    hit = stop_hit(line, stop_words)
+    if hit:
+        report.fail(where, 'holds "%s" of the stop list' % hit)
+
+
+def word_file_sections(lines, name):
+    """(where, section, entry) of every entry of a word file."""
+    current = None
+    for where, item in content_lines(lines, name):
+        if item.startswith(':'):
+            current = item[1:].upper()
+            if current == 'END':
+                return
+            continue
+        if current:
+            yield where, current, item
+
+
+def dictionary_window(lines, name):
+    """(where, category, word) of every entry the chooser can reach: the
+    first DCT_WINDOW candidates of each category."""
+    seen = collections.Counter()
+    for n, line in enumerate(lines, 1):
+        mask, _, word = line.strip().partition(' ')
+        if not mask.isdigit():
+            continue
+        for bit, label in DCT_BITS:
+            if int(mask) & bit and seen[bit] < DCT_WINDOW:
+                seen[bit] += 1
+                yield '%s:%d' % (name, n), label, word.strip()
+
+
+def check_quality(data_dir, report, real_words, stop_words):
+    paths = {n: os.path.join(data_dir, n)
+             for n in ('vorbgen.dat', 'vorbgen.sen', 'Vorbgen.Dct')}
+    quiet = Report()        # format problems are told by the other checks
+    if os.path.exists(paths['vorbgen.dat']):
+        lines, _ = read_lines(paths['vorbgen.dat'], quiet)
+        for where, section, entry in word_file_sections(lines, 'vorbgen.dat'):
+            check_word_quality(where, section, entry, real_words, stop_words,
+                               report, with_entry=False)
+    if os.path.exists(paths['vorbgen.sen']):
+        lines, _ = read_lines(paths['vorbgen.sen'], quiet)
+        for where, item in content_lines(lines, 'vorbgen.sen'):
+            check_template_quality(where, item, stop_words, report)
+    if os.path.exists(paths['Vorbgen.Dct']):
+        lines, _ = read_lines(paths['Vorbgen.Dct'], quiet)
+        for where, label, word in dictionary_window(lines, 'Vorbgen.Dct'):
+            check_word_quality(where, label, word, real_words, stop_words,
+                               report)
+    if real_words is None:
+        print('quality: no word list at %s, forms not judged' % WORD_LIST)
+
+
 def main(argv):
     data_dir = argv[1] if len(argv) > 1 else 'data'
     report = Report()
@@ -347,6 +545,7 @@ def main(argv):
             continue
         check(path, report)
     check_with_vorbcheck(data_dir, report)
+    check_quality(data_dir, report, read_word_list(), load_stop_words())
     for p in report.problems:
         print('PROBLEM ' + p)
     print('%d problem(s)' % len(report.problems))

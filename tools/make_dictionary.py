@@ -19,12 +19,18 @@ A word may carry several bits ("dance" is 1 + 4 = 5); an SNOUN word is
 written with a capital on a line of its own ("64 Thunder", then
 "1 thunder" for its other categories).  The generator reads
 the file from the top and only looks at the first few thousand candidates
-of a category, so the lines are shuffled with a fixed seed instead of being
-sorted.  The build uses only the Python standard library and its own small
-random number generator, so the same WordNet files always give the same
-output, byte for byte.
+of a category.  Each category's most common words come first.  The
+build uses only the Python standard library and its own small random
+number generator, so the same WordNet files and word lists always give the
+same output, byte for byte.
 
-Selection in short:
+Selection in short (tools/README.md tells more):
+  * every word of an entry and its plural, third person and -ing form are
+    common words (wamerican-small); its -ly forms are words of the large
+    list (wamerican-large), its -ness forms of the middle-sized one
+    (wamerican); British spellings are left out;
+  * a word gets a category only when the sense-tagged counts show that
+    part of speech in common use;
   * lemmas come from index.noun/verb/adj/adv; commonness is the sum of the
     sense-tagged counts in cntlist.rev, then the number of senses;
   * proper names (lemmas that only occur capitalised) are skipped;
@@ -46,23 +52,41 @@ import os
 import re
 import sys
 
+from check_data import ly_form, ness_form
+from stop_list import load_stop_words, stop_hit
+
 SEED = 0x566F7262  # fixed: the output must not change between runs
 
 # Bits of the mask.
 NOUN, PLURAL, VERB, ADVERB, ADJECTIVE, PVERB, SNOUN = 1, 2, 4, 8, 16, 32, 64
 
-# How many candidates each category gets (the most common ones win).
-TARGET = {
-    NOUN: 4200,
-    PLURAL: 3800,
-    VERB: 3200,
-    ADVERB: 2800,
-    ADJECTIVE: 4200,
-    PVERB: 3800,
-    SNOUN: 3200,
-}
+# The chooser offers only the first 2970 candidates of a category in file
+# order, so no category gets more: every entry can be drawn, and the most
+# common words of each category are the ones kept.
+WINDOW = 2970
+TARGET = {bit: WINDOW for bit in (NOUN, PLURAL, VERB, ADVERB, ADJECTIVE,
+                                  PVERB, SNOUN)}
 
 MAX_LEN = 21
+
+# Two American word lists of Debian (SCOWL sizes).  Every word of an entry,
+# and its plural, third person and -ing form, must be in the small list
+# (package wamerican-small): common words only, American spelling.  The
+# -ly and -ness forms are rarer than their base, so the -ly form is judged
+# by the large list (wamerican-large), the same list the data checks and
+# the quality report use.  The large list still holds -ness forms nobody
+# says ("communicativeness"), so those must be in the middle-sized list
+# (wamerican), which is stricter.
+COMMON_LIST = '/usr/share/dict/american-english-small'
+FORM_LIST = '/usr/share/dict/american-english-large'
+NESS_LIST = '/usr/share/dict/american-english'
+
+# The least number of sense-tagged uses (cntlist.rev) a word needs in a
+# part of speech for that category: a rare use ("to sonnet", "a gorge" as a
+# shout) is no use at all.  Adverbs are tagged less often than the rest.
+MIN_COUNT = {'noun': 2, 'verb': 1, 'adj': 2, 'adv': 1}
+# An exclamation noun and title is a common, concrete noun.
+SNOUN_MIN_COUNT = 3
 
 # WordNet lexicographer file numbers (see lexnames(5WN)).
 LEX = {
@@ -90,12 +114,27 @@ THING_LEX = {LEX[n] for n in (
     'noun.animal', 'noun.artifact', 'noun.body', 'noun.food',
     'noun.object', 'noun.person', 'noun.plant')}
 
-# Nouns whose most common sense is in these files may be shouted:
-# "Thunder!", "Pickles!", "Mayhem!".
-SNOUN_LEX = {LEX[n] for n in (
-    'noun.act', 'noun.animal', 'noun.event', 'noun.feeling', 'noun.food',
-    'noun.object', 'noun.phenomenon', 'noun.plant', 'noun.state',
-    'noun.substance')}
+# Nouns whose most common sense is in these files may be shouted and work
+# as a title: "Pickles!", "Captain Walrus", "Professor Teapot".  Only
+# concrete things: a feeling or a phenomenon shouted reads as a cry for
+# help, not a joke.
+SNOUN_LEX = {LEX[n] for n in ('noun.animal', 'noun.food', 'noun.plant')}
+# Of the made things, only those under one of these kinds serve ("Captain
+# Teapot", not "Captain Facility").
+SNOUN_ARTIFACT_KINDS = {
+    'container', 'device', 'implement', 'covering', 'clothing',
+    'furnishing', 'toy', 'instrument', 'vehicle', 'utensil', 'tool',
+    'decoration', 'footwear', 'headdress', 'ware', 'tableware', 'bag',
+    'box', 'lamp', 'musical_instrument', 'kitchen_utensil', 'ball',
+    'hat', 'cap', 'garment', 'accessory', 'seat', 'vessel'}
+# The same, for the made things that are countable and safe: weapons are
+# devices too, and the stop list with the gloss marks keeps them out.
+SNOUN_ARTIFACT = LEX['noun.artifact']
+
+# Foods and substances are mostly mass nouns even when glossed "a ...":
+# their plural is only trusted when no verb of that spelling explains it
+# ("honeys", "butters" are verb forms).
+MASS_PRONE_LEX = {LEX[n] for n in ('noun.food', 'noun.substance')}
 
 # Usage-domain synsets that mark words we do not want.
 BAD_USAGE_HEADS = {'slang', 'disparagement', 'ethnic_slur', 'obscenity'}
@@ -114,6 +153,76 @@ BAD_GLOSS = re.compile(
     r'indecen\w*|lecher\w*|lascivious\w*|salacious\w*|bawdy|ribald\w*|'
     r'raunch\w*|smutty|profan\w*|blasphem\w*|kill\w*|murder\w*|'
     r'slaughter\w*|massacre\w*|assassinat\w*|naked\w*|nud\w*)\b', re.I)
+
+# Gloss wording of a word's first senses that ties it to violence,
+# weapons, illness, death, religion or a people; such words stay out of
+# every category (the stop list catches the words themselves).
+DARK_GLOSS = re.compile(
+    r'\b(weapons?|firearms?|guns?|military|soldiers?|armed|army|war|'
+    r'warfare|battle|combat|terroris\w*|violen\w*|crim\w+|prison\w*|'
+    r'disease|diseases|illness|disorder|infection|infectious|tumor|'
+    r'cancer|syndrome|inflammation|symptoms?|medical|pathology|'
+    r'death|dead|dies|dying|die|corpse|burial|funeral|kill\w*|'
+    r'relig\w+|church|god|gods|deity|christian\w*|bible|biblical|'
+    r'saint|sacrament|worship|clergy\w*|muslim|islam\w*|jewish|judaism|'
+    r'hindu\w*|buddhis\w*|people|tribe|ethnic|race|native|inhabitant|'
+    r'alcoholic|liquor|drug|drugs|tobacco|sexual\w*|abuse\w*)\b', re.I)
+DARK_SENSES = 2
+
+# Degree, focus and sentence adverbs: they cannot end a clause ("sing
+# very", "sing not").
+NOT_CLAUSE_ENDING = {
+    'not', 'very', 'even', 'quite', 'none', 'per se', 'only', 'just',
+    'really', 'nearly', 'merely', 'hardly', 'barely', 'scarcely',
+    'likely', 'probably', 'possibly', 'certainly', 'surely', 'actually',
+    'simply', 'fairly', 'rather', 'pretty', 'too', 'also', 'so', 'as',
+    'then', 'thus', 'hence', 'indeed', 'almost', 'mostly', 'largely',
+    'mainly', 'partly', 'purely', 'solely', 'utterly', 'totally',
+    'entirely', 'wholly', 'fully', 'extremely', 'highly', 'greatly',
+    'deeply', 'badly', 'exceedingly', 'terribly', 'awfully', 'truly',
+    'obviously', 'apparently', 'evidently', 'presumably', 'supposedly',
+    'allegedly', 'reportedly', 'arguably', 'ostensibly', 'seemingly',
+    'virtually', 'practically', 'essentially', 'basically', 'generally',
+    'usually', 'normally', 'typically', 'especially', 'particularly',
+    'specifically', 'notably', 'chiefly', 'primarily', 'principally',
+    'exactly', 'precisely', 'directly', 'immediately', 'finally',
+    'lastly', 'firstly', 'secondly', 'thirdly', 'originally', 'initially',
+    'ultimately', 'eventually', 'consequently', 'accordingly',
+    'respectively', 'relatively', 'comparatively', 'moderately',
+    'slightly', 'somewhat', 'increasingly', 'decreasingly', 'newly',
+    'recently', 'lately', 'currently', 'presently', 'formerly',
+    'previously', 'subsequently', 'hopefully', 'thankfully', 'luckily',
+    'unfortunately', 'fortunately', 'sadly', 'ironically', 'frankly',
+    'honestly', 'seriously', 'literally', 'technically', 'theoretically',
+    'officially', 'nominally', 'reputedly', 'admittedly', 'undoubtedly',
+    'incredibly', 'remarkably', 'unusually', 'exceptionally',
+    'extraordinarily', 'infinitely', 'immensely', 'enormously', 'vastly',
+    'considerably', 'significantly', 'substantially', 'appreciably',
+    'marginally', 'negligibly', 'dreadfully', 'frightfully', 'horribly',
+    'desperately', 'dearly', 'sorely', 'gravely', 'direly', 'mortally',
+    'fatally', 'lethally', 'only if', 'necessarily', 'invariably',
+    'in general', 'in particular', 'by far', 'on purpose', 'in part',
+    'in effect', 'in fact', 'by chance', 'in turn', 'in time', 'in short',
+    'definitely', 'inevitably', 'all', 'any', 'no', 'much', 'more',
+    'most', 'less', 'least', 'well', 'ill', 'far', 'yet', 'still',
+}
+
+# The words an adverbial phrase may open with.
+ADVERB_PHRASE_OPENERS = {'with', 'without', 'in', 'like', 'by', 'on'}
+
+# Verb frames of WordNet (frames in data.verb): a verb that reads alone
+# ("Somebody ----s", "Something ----s") and one that takes an object
+# ("Somebody ----s something", "... somebody").
+ALONE_FRAMES = {1, 2}
+OBJECT_FRAMES = {8, 9, 10, 11}
+
+# Words that open the gloss of a countable noun.
+COUNT_GLOSS_STARTS = {'a', 'an', 'any', 'one', 'someone', 'something',
+                      'either', 'each'}
+
+# Manner adverbs: glossed "in a ... manner", "with ...", "in a ... way".
+MANNER_GLOSS = re.compile(r'^(in an? |with |without |in such a |'
+                          r'[^;]*\b(manner|way|fashion)\b)', re.I)
 
 # Pieces that are never wanted anywhere inside a word.
 STOP_PIECES = ('fuck', 'shit', 'damn', 'cunt', 'nigg', 'whore', 'slut',
@@ -483,7 +592,58 @@ def good_form(word, max_words):
             and '  ' not in word and len(word.split(' ')) <= max_words)
 
 
-def build(wndir):
+def countable(gloss):
+    """A first sense glossed "a ...", "an ...", "any ..." names a thing that
+    can be counted; mass nouns are glossed without an article ("negotiation
+    between nations", "structure built of stone")."""
+    return gloss.split(' ', 1)[0].lower() in COUNT_GLOSS_STARTS
+
+
+def read_word_list(path):
+    """The lower-case words of a word list, one a line."""
+    with open(path, encoding='utf-8', errors='replace') as f:
+        return {w for w in (line.strip() for line in f)
+                if w and w.islower() and w.isascii() and "'" not in w}
+
+
+def read_list_file(name):
+    """The words of a list beside this script: one a line, # comments."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), name)
+    with open(path, encoding='ascii') as f:
+        return {line.strip().lower() for line in f
+                if line.strip() and not line.startswith('#')}
+
+
+# British spellings that the American lists keep as variants; a word is
+# left out when its American spelling is a word as well.
+BRITISH = ((re.compile(r'll(?=(?:ed|er|ers|ing|ings|ery)$)'), 'l'),
+           (re.compile(r'(?<=[tb])re$'), 'er'),
+           (re.compile(r'(?<=[tb])res$'), 'ers'),
+           (re.compile(r'ogue$'), 'og'),
+           (re.compile(r'is(?=(?:e|ed|es|ing|ation|ations)$)'), 'iz'),
+           (re.compile(r'ys(?=(?:e|ed|es|ing)$)'), 'yz'),
+           (re.compile(r'grey'), 'gray'),
+           (re.compile(r'our(?=(?:s|ed|ing|ful|ite)?$)'), 'or'),
+           (re.compile(r'mme$'), 'm'),
+           (re.compile(r'ise$'), 'ice'))
+
+
+def british(word, words):
+    """True when a word of the text has an American spelling in words."""
+    for token in word.split(' '):
+        for pattern, american in BRITISH:
+            other = pattern.sub(american, token)
+            if other != token and other in words:
+                return True
+    return False
+
+
+def build(wndir, common_list, form_list, ness_list):
+    common_words = read_word_list(common_list)
+    form_words = read_word_list(form_list) | common_words
+    ness_words = read_word_list(ness_list) | common_words
+    stop_words = load_stop_words()
+    mass_nouns = read_list_file('mass_nouns.txt')
     data = {p: read_data(wndir, p) for p in ('noun', 'verb', 'adj', 'adv')}
     index = {p: read_index(wndir, p) for p in ('noun', 'verb', 'adj', 'adv')}
     freq = read_counts(wndir)
@@ -534,20 +694,60 @@ def build(wndir):
     for pos in ('noun', 'verb', 'adj', 'adv'):
         for lemma, scnt, offs in index[pos]:
             word = lemma.replace('_', ' ')
-            if not clean(word, banned):
+            if not clean(word, banned) or stop_hit(word, stop_words):
                 continue
             # Skip proper names: the lemma must occur in lower case.
             lower_seen = any(lemma in data[pos][o].words for o in offs)
             if not lower_seen:
                 continue
+            if any(DARK_GLOSS.search(data[pos][o].gloss)
+                   for o in offs[:DARK_SENSES]):
+                continue
             score = (freq[(lemma, letter[pos])], scnt,
                      adv_base[lemma] if pos == 'adv' else 0)
+            if score[0] < MIN_COUNT[pos]:
+                continue            # a rare use of the word in this part
             entries.append((word, pos, offs, score))
+    verb_thirds = {naive_third(lemma) for lemma, _, _ in index['verb']}
+
+    def kinds(offset, depth=12):
+        """The words of every noun synset above a noun synset."""
+        found, todo = set(), [offset]
+        while todo and depth:
+            depth -= 1
+            above = []
+            for o in todo:
+                for sym, tgt, tpos in data['noun'][o].ptrs:
+                    if sym in ('@', '@i') and tpos == 'n':
+                        found.update(w.lower() for w in data['noun'][tgt].words)
+                        above.append(tgt)
+            todo = above
+        return found
+
+    def main_use(word, pos):
+        """True unless the word is used far more often in another part of
+        speech ("meet" is hardly a noun, "center" hardly a verb)."""
+        lemma = word.replace(' ', '_')
+        own = freq[(lemma, letter[pos])]
+        return all(own * 2 >= freq[(lemma, letter[other])]
+                   for other in ('noun', 'verb', 'adj') if other != pos)
 
     cands = {bit: {} for bit in TARGET}
 
-    def offer(bit, word, score):
+    def within(words, *texts):
+        """True when every word of every text is in the word list."""
+        return all(t in words for text in texts for t in text.split(' '))
+
+    def offer(bit, word, score, *forms, rare_forms=(), ness=()):
         if not clean(word, banned) or not good_form(word, 3):
+            return
+        if not within(common_words, word, *forms) or \
+                not within(form_words, *rare_forms) or \
+                not within(ness_words, *ness):
+            return
+        if any(british(t, common_words) for t in (word,) + forms) or any(
+                stop_hit(t, stop_words)
+                for t in (word,) + forms + rare_forms + ness):
             return
         old = cands[bit].get(word)
         if old is None or score > old:
@@ -555,53 +755,83 @@ def build(wndir):
 
     for word, pos, offs, score in entries:
         syns = [data[pos][o] for o in offs]
+        first = syns[0]
         if pos == 'noun':
-            first_lex = syns[0].lex
             nwords = len(word.split(' '))
-            thing = first_lex in COUNTABLE_LEX and (
-                not word.endswith('ing') or first_lex in THING_LEX)
-            if thing and nwords <= 2 and good_form(word, 2):
+            thing = first.lex in COUNTABLE_LEX and (
+                not word.endswith('ing') or first.lex in THING_LEX)
+            mass = word in mass_nouns or word.split(' ')[-1] in mass_nouns
+            if not main_use(word, pos):
+                continue
+            if thing and countable(first.gloss) and nwords <= 2 and \
+                    good_form(word, 2) and not mass:
                 pl = plural_of(word, noun_exc, known)
+                if pl is not None and first.lex in MASS_PRONE_LEX and \
+                        pl in verb_thirds:
+                    pl = None       # "honeys": a verb form, not a plural
                 if pl is not None and pl not in banned:
                     offer(PLURAL, pl, score)
                     if pl == naive_plural(word) and article_ok(word):
-                        offer(NOUN, word, score)
-            if nwords == 1 and first_lex in SNOUN_LEX and len(word) <= 14 \
-                    and (score[0] >= 2 or score[1] >= 2):
+                        offer(NOUN, word, score, pl)
+            shout = first.lex in SNOUN_LEX or (
+                first.lex == SNOUN_ARTIFACT and
+                kinds(offs[0]) & SNOUN_ARTIFACT_KINDS)
+            if nwords == 1 and shout and len(word) <= 10 \
+                    and not word.endswith('ing') and not mass \
+                    and score[0] >= SNOUN_MIN_COUNT \
+                    and score[0] > max(freq[(word, 'v')], freq[(word, 'a')]):
                 offer(SNOUN, word, score)
-        elif pos == 'verb':
-            parts = word.split(' ')
-            if len(parts) == 1 or len(parts) == 2 and parts[1] in PARTICLES:
-                ing = ing_of(word, verb_exc)
-                if ing is not None and ing not in banned:
-                    offer(PVERB, ing, score)
-                    transitive = any(s.frames & set(range(8, 22)) or
-                                     s.frames & {24, 25, 26, 30, 31, 32, 33}
-                                     for s in syns)
-                    if ' ' not in word and transitive and \
-                            ing == naive_ing(word) and \
-                            regular_third_ok(word) and \
-                            naive_third(word) != word:
-                        offer(VERB, word, score)
+        elif pos == 'verb' and ' ' not in word and main_use(word, pos):
+            ing = ing_of(word, verb_exc)
+            frames = set().union(*(s.frames for s in syns[:2]))
+            # The most common sense itself must read alone and with an
+            # object ("obtain" reads alone only in a rare sense).
+            alone = bool(first.frames & ALONE_FRAMES)
+            familiar = score[0] >= 1 or score[1] >= 2
+            if ing is None or ing in banned or not alone or not familiar:
+                continue
+            if word not in IRREGULAR_THIRD:
+                offer(PVERB, ing, score)
+            if first.frames & OBJECT_FRAMES and ing == naive_ing(word) and \
+                    regular_third_ok(word) and naive_third(word) != word:
+                offer(VERB, word, score, naive_third(word), ing)
         elif pos == 'adj':
             if ' ' not in word and "'" not in word and adjective_ok(word) \
                     and not NUMBER_RE.match(word) \
                     and word not in quantity_nouns:
-                offer(ADJECTIVE, word, score)
+                offer(ADJECTIVE, word, score, rare_forms=(ly_form(word),),
+                      ness=(ness_form(word),))
         elif pos == 'adv':
-            offer(ADVERB, word, score)
+            # A manner adverb in -ly, or a phrase that opens with a
+            # preposition ("with gusto"); bare words such as "good", "north"
+            # and phrases such as "as such" do not end a clause well.
+            words = word.split(' ')
+            shaped = word.endswith('ly') if len(words) == 1 else \
+                words[0] in ADVERB_PHRASE_OPENERS
+            if shaped and word not in NOT_CLAUSE_ENDING and \
+                    MANNER_GLOSS.match(first.gloss) and "'" not in word:
+                offer(ADVERB, word, score)
 
+    # Each category's most common words come first in the file; a word of
+    # several categories stands where its best category ranks it.
     masks = collections.Counter()
+    place = {}
     for bit, pool in cands.items():
         ranked = sorted(pool.items(),
                         key=lambda kv: (-kv[1][0], -kv[1][1], -kv[1][2],
                                         len(kv[0]), kv[0]))
-        for word, _ in ranked[:TARGET[bit]]:
+        for rank, (word, _) in enumerate(ranked[:TARGET[bit]]):
             masks[word] |= bit
+            place[word] = min(place.get(word, rank), rank)
 
-    lines = sorted('%d %s' % (m, w) for w, m in masks.items())
-    Rng(SEED).shuffle(lines)
-    return split_snouns(lines)
+    # Words of equal rank are shuffled among themselves with a fixed seed,
+    # so that no category's words come in long runs of one kind.
+    ties = list(masks)
+    ties.sort()
+    Rng(SEED).shuffle(ties)
+    tie_order = {w: n for n, w in enumerate(ties)}
+    order = sorted(masks, key=lambda w: (place[w], tie_order[w]))
+    return split_snouns(['%d %s' % (masks[w], w) for w in order])
 
 
 def split_snouns(lines):
@@ -630,8 +860,18 @@ def main(argv=None):
     ap.add_argument('wordnet_dir', help='folder with WordNet 3.0 data files '
                     '(e.g. /usr/share/wordnet)')
     ap.add_argument('output', help='dictionary file to write')
+    ap.add_argument('--common', default=COMMON_LIST,
+                    help='list of the common words that entries and their '
+                    'plural, third person and -ing forms come from '
+                    '(default %s)' % COMMON_LIST)
+    ap.add_argument('--forms', default=FORM_LIST,
+                    help='word list that judges the -ly forms (default %s)'
+                    % FORM_LIST)
+    ap.add_argument('--ness', default=NESS_LIST,
+                    help='word list that judges the -ness forms (default %s)'
+                    % NESS_LIST)
     args = ap.parse_args(argv)
-    lines = build(args.wordnet_dir)
+    lines = build(args.wordnet_dir, args.common, args.forms, args.ness)
     with open(args.output, 'wb') as f:
         for line in lines:
             f.write(line.encode('ascii') + b'\r\n')
