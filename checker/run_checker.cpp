@@ -66,7 +66,7 @@ int Run(Platform& platform) {
   if (!words.ok()) return 1;
   exitCode |= Summarise(platform.console, wordFile, wordProblems);
   Status templates = CheckTemplateFile(templateFile, platform.files, platform.console,
-                                       platform.programPath, templateProblems);
+                                       platform.programPath, world->lexicon, templateProblems);
   if (!templates.ok()) return 1;
   exitCode |= Summarise(platform.console, templateFile, templateProblems);
   return exitCode;

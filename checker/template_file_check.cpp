@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "checker/empty_sections.h"
 #include "common/number_reader.h"
 #include "common/text_helpers.h"
 #include "sentences/phrase_kinds.h"
@@ -25,17 +26,18 @@ struct TemplateState {
   int markerLine = 0;  // 0 before the first template
   int textLines = 0;
   std::string defined;
+  std::string silent;  // variables whose keyword draws from an empty section
 };
 
-bool IsKeyword(std::string_view upper) {
+const PhraseKind* KindOf(std::string_view upper) {
   for (const PhraseKind& kind : kPhraseKinds) {
-    if (upper == kind.keyword) return true;
+    if (upper == kind.keyword) return &kind;
   }
-  return false;
+  return nullptr;
 }
 
-void CheckDefinition(const TemplateLine& line, int templateCount, TemplateState& state,
-                     FileProblems& problems) {
+void CheckDefinition(const TemplateLine& line, int templateCount, const Lexicon& lexicon,
+                     TemplateState& state, FileProblems& problems) {
   Text upper = UpperCase(line.text);
   if (upper.view().starts_with(kForcingPrefix)) {
     int16_t n = ParseNumber(upper.view().substr(kForcingPrefix.size()));
@@ -49,10 +51,28 @@ void CheckDefinition(const TemplateLine& line, int templateCount, TemplateState&
                   kVariableMarkers.find(upper[1]) != std::string_view::npos;
   std::string_view keyword = upper.size() > 3 ? upper.view().substr(3) : std::string_view();
   if (variable) state.defined += upper[1];
-  if (!IsKeyword(keyword)) {
+  const PhraseKind* kind = KindOf(keyword);
+  if (kind == nullptr) {
     problems.push_back({line.number, "unknown keyword in \"" + line.text +
                                          "\": it gives a word of a random section"});
+    return;
   }
+  std::string empty = EmptySectionOf(kind->marker, lexicon);
+  if (empty.empty()) return;
+  if (variable) state.silent += upper[1];
+  problems.push_back(
+      {line.number, "keyword " + std::string(keyword) + " draws from the empty section " + empty});
+}
+
+// Blank once every variable that prints nothing is taken out.
+bool PrintsNothing(std::string_view text, const TemplateState& state) {
+  for (char c : text) {
+    bool variable = kVariableMarkers.find(c) != std::string_view::npos;
+    bool silent = variable && (state.defined.find(c) == std::string::npos ||
+                               state.silent.find(c) != std::string::npos);
+    if (c != ' ' && c != '\t' && !silent) return false;
+  }
+  return true;
 }
 
 // A sentence end inside a text line keeps the next word's small letter.
@@ -73,6 +93,9 @@ void CheckText(const TemplateLine& line, TemplateState& state, FileProblems& pro
                                            "\" is used but never defined: it prints nothing"});
     }
   }
+  if (PrintsNothing(line.text, state)) {
+    problems.push_back({line.number, "text line can print nothing"});
+  }
   if (SmallLetterAfterSentenceEnd(line.text)) {
     problems.push_back({line.number,
                         "a small letter after a sentence end stays small: only a "
@@ -89,7 +112,8 @@ void CloseTemplate(const TemplateState& state, FileProblems& problems) {
 }  // namespace
 
 Status CheckTemplateFile(const std::string& path, FileSystem& files, Console& console,
-                         std::string_view programPath, FileProblems& problems) {
+                         std::string_view programPath, const Lexicon& lexicon,
+                         FileProblems& problems) {
   std::vector<TemplateLine> lines;
   TemplateLineObserver observe = [&lines](int number, std::string_view line) {
     lines.push_back({number, std::string(line)});
@@ -108,7 +132,7 @@ Status CheckTemplateFile(const std::string& path, FileSystem& files, Console& co
       CloseTemplate(state, problems);
       state = TemplateState{.markerLine = line.number};
     } else if (line.text[0] == ':') {
-      CheckDefinition(line, store->templateCount, state, problems);
+      CheckDefinition(line, store->templateCount, lexicon, state, problems);
     } else if (state.markerLine > 0) {
       CheckText(line, state, problems);
     }

@@ -2,21 +2,12 @@
 
 #include <string_view>
 
+#include "checker/empty_sections.h"
 #include "common/text_helpers.h"
 #include "sentences/phrase_kinds.h"
 
 namespace vorbix {
 namespace {
-
-// The table a marker's phrase draws its word from, where it is a single table.
-struct MarkerTable {
-  char marker;
-  int category;
-};
-constexpr MarkerTable kMarkerTables[] = {
-    {'%', NOUN}, {'~', PREP},  {'!', EXCLAM}, {'@', PLURAL}, {'#', VERB},  {'^', ADJECTIVE},
-    {'&', NAME}, {'*', PVERB}, {'+', SNOUN},  {'|', PLACE},  {'?', TRANS}, {'(', VERB},
-};
 
 std::string Quoted(std::string_view text) {
   return "\"" + std::string(text) + "\"";
@@ -39,13 +30,12 @@ void CheckEntry(const WordFileLine& line, const Lexicon& lexicon, FileProblems& 
 
 void CheckMarkers(const WordFileLine& line, const Lexicon& lexicon, FileProblems& problems) {
   std::string_view kept = line.text.substr(0, std::min(line.text.size(), WordText::kCapacity));
-  for (const MarkerTable& table : kMarkerTables) {
-    if (kept.find(table.marker) == std::string_view::npos || lexicon.count(table.category) > 0) {
-      continue;
-    }
-    problems.push_back({line.number, std::string("marker \"") + table.marker +
-                                         "\" draws from the empty section " +
-                                         std::string(SectionHeader(table.category))});
+  for (char marker : kWordMarkers) {
+    if (kept.find(marker) == std::string_view::npos) continue;
+    std::string empty = EmptySectionOf(marker, lexicon);
+    if (empty.empty()) continue;
+    problems.push_back({line.number, std::string("marker \"") + marker +
+                                         "\" draws from the empty section " + empty});
   }
 }
 

@@ -42,6 +42,8 @@ TEST(CheckerTest, EachMistakeIsToldAtItsLine) {
       {nullptr, "-\n:@=NOUN\nThe @ and #.\n:END\n",
        "t.sen:3: variable \"#\" is used but never defined"},
       {nullptr, "-\nThe end.\n-\n:@=NOUN\n:END\n", "t.sen:3: template has no text line\n"},
+      {":NOUN\ngoat\n:END\n", "-\n:@=NAME\n@!\n:END\n",
+       "t.sen:2: keyword NAME draws from the empty section :NAME\n"},
       {nullptr, "-\nGo. then stop.\n:END\n", "t.sen:2: a small letter after a sentence end"},
       {nullptr, "-\nGo.\n:DO-2\n:END\n", "t.sen:3: \":DO-2\" names no template: there are 1\n"},
   };
@@ -53,6 +55,15 @@ TEST(CheckerTest, EachMistakeIsToldAtItsLine) {
     EXPECT_NE(run.output.find(c.expected), std::string::npos) << c.expected << "\n" << run.output;
     EXPECT_NE(run.output.find(": 1 problem\n"), std::string::npos) << c.expected << run.output;
   }
+}
+
+TEST(CheckerTest, ATextLineOfVariablesThatPrintNothingIsTold) {
+  TempDir dir;
+  ProgramRun run = Check(dir, ":NOUN\ngoat\n:END\n", "-\n:@=NAME\n:#=NOUN\n@ \n# @\n:END\n");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.output.find("t.sen:4: text line can print nothing\n"), std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.output.find("t.sen:5: text line"), std::string::npos) << run.output;
 }
 
 TEST(CheckerTest, CleanFilesPassAndAMissingOneIsNamed) {
