@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Writes a large dictionary for timing the chooser, in one of two mixes.
 
-full-reads: the words cycle through the source dictionary, and every category bit is
-carried by fewer entries than one pass keeps, spread over the whole file; the other entries
-carry only bits that no pass tests. Every pass therefore reads the file to its end, seven
-full reads: the chooser's slowest case.
+full-reads: ENTRIES entries whose masks carry only bits that no pass tests, their words
+cycling through the source dictionary, followed by 100 words for each category. Every pass
+finds its few candidates at the end and so reads the file to its end, seven full reads: the
+chooser's slowest case, where nearly all the time goes to judging entries that are not wanted.
 
 source-mix: the source's entries, masks and words, repeated until the count is reached.
 Like any large real dictionary, each pass reaches its cap of candidates early and reads no
@@ -16,7 +16,7 @@ Usage: make_dictionary.py SOURCE_DICTIONARY ENTRIES full-reads|source-mix > Vorb
 import sys
 
 CATEGORY_BITS = [1, 2, 4, 8, 16, 32, 64]
-PER_CATEGORY = 2500  # below the 2970 candidates at which a pass stops reading
+PER_CATEGORY = 100  # far below the 2970 candidates at which a pass stops reading
 UNTESTED_MASKS = [128, 256, 384, 1024, 4096]
 
 
@@ -29,17 +29,11 @@ def source_entries(path):
 
 
 def full_reads(entries, count):
-    tagged = min(PER_CATEGORY * len(CATEGORY_BITS), count)
-    step = count / tagged if tagged else 0
-    next_tagged, bit_index = 0.0, 0
     for i in range(count):
-        if tagged and i >= next_tagged and bit_index < tagged:
-            mask = CATEGORY_BITS[bit_index % len(CATEGORY_BITS)]
-            bit_index += 1
-            next_tagged += step
-        else:
-            mask = UNTESTED_MASKS[i % len(UNTESTED_MASKS)]
-        yield "%d %s\r\n" % (mask, entries[i % len(entries)][1])
+        yield "%d %s\r\n" % (UNTESTED_MASKS[i % len(UNTESTED_MASKS)], entries[i % len(entries)][1])
+    for i in range(PER_CATEGORY * len(CATEGORY_BITS)):
+        bit = CATEGORY_BITS[i % len(CATEGORY_BITS)]
+        yield "%d %s\r\n" % (bit, entries[(count + i) % len(entries)][1])
 
 
 def source_mix(entries, count):

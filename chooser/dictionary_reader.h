@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "chooser/dictionary_scan.h"
@@ -18,7 +19,7 @@ namespace vorbix {
 // followed by the rest of its line.
 class DictionaryReader {
  public:
-  explicit DictionaryReader(InputFile& file) : text_(file) {}
+  explicit DictionaryReader(InputFile& file) : text_(file, kBlockSize) {}
 
   // Hands each entry whose mask shares a bit with `wanted` to visit(mask, rest) in turn:
   // the low 16 bits of its number and the rest of its line without terminal control (at
@@ -30,7 +31,11 @@ class DictionaryReader {
   int ReadEntries(uint16_t wanted, Visit&& visit);
 
  private:
-  static_assert(TextReader::kReadAhead >= kScanWindow, "a window may reach past the text");
+  // Large blocks: each pass reads the whole dictionary, and fewer reads cost less.
+  static constexpr std::size_t kBlockSize = 1 << 18;
+  static constexpr std::size_t kChunkSize = 64;
+  // The chunk after the one walked may lie past the text's end.
+  static_assert(TextReader::kReadAhead >= 2 * kChunkSize, "a chunk may reach past the text");
 
   // Reads the entries that lie whole in the buffered text, with at least one character
   // after their line end, in place: nearly all of them.
@@ -42,8 +47,7 @@ class DictionaryReader {
   int ReadEntry(uint16_t& mask, std::string_view& rest);
 
   TextReader text_;
-  CharacterMaps maps_;  // of the buffered text
-  Text line_;           // the rest of an entry read across refills or cleaned
+  Text line_;  // the rest of an entry read across refills or cleaned
 };
 
 template <typename Visit>
@@ -63,30 +67,30 @@ template <typename Visit>
 int DictionaryReader::ReadBufferedEntries(uint16_t wanted, Visit& visit, bool& goOn) {
   const std::string_view buffered = text_.Buffered();
   const char* const text = buffered.data();
-  maps_.Map(buffered);
   // The entries before the last line end that has a character after it lie whole in the
   // buffer; the first one after it may go on after the buffer's end.
-  const std::size_t whole = buffered.size() < 2 ? 0 : maps_.LastLineEndBefore(buffered.size() - 1);
-  for (std::size_t word = 0; word * 64 < whole; ++word) {
-    uint64_t starts = maps_.EntryStarts(word);
-    if (whole - word * 64 < 64) starts &= (uint64_t{1} << (whole - word * 64)) - 1;
-    for (; starts != 0; starts &= starts - 1) {
-      const std::size_t at = word * 64 + static_cast<std::size_t>(std::countr_zero(starts));
-      // Nearly every number is one to eight digits up to a separator.
-      std::size_t numberEnd = maps_.NextNonDigit(at);
-      uint16_t mask;
-      if (numberEnd - at <= 8 && IsSeparator(text[numberEnd])) {
-        mask = static_cast<uint16_t>(
-            DecimalValue(FirstEightOf(buffered.substr(at), true), numberEnd - at));
-      } else {
-        numberEnd = maps_.NextSeparator(at);
-        if (!ReadAnyMask(std::string_view(text + at, numberEnd - at), mask)) {
-          text_.Skip(at);
-          return kErrorInvalidNumber;
-        }
+  const std::size_t whole =
+      buffered.size() < 2 ? 0 : LastLineEndBefore(buffered, buffered.size() - 1);
+  EntryStartFinder entryStarts;
+  ChunkClasses chunk = whole == 0 ? ChunkClasses{} : ClassifyChunk(text);
+  // Each chunk is walked with the next one at hand, so that a number running on past a
+  // chunk's end is read as one.
+  for (std::size_t base = 0; base < whole; base += kChunkSize) {
+    const ChunkClasses next = ClassifyChunk(text + base + kChunkSize);
+    uint64_t starts = entryStarts.Starts(chunk);
+    if (whole - base < kChunkSize) starts &= (uint64_t{1} << (whole - base)) - 1;
+    for (starts = SkipUnwanted(text + base, starts, chunk, next, wanted); starts != 0;
+         starts = SkipUnwanted(text + base, starts & (starts - 1), chunk, next, wanted)) {
+      const std::size_t at = base + static_cast<std::size_t>(std::countr_zero(starts));
+      const MaskReading reading = ReadMaskAt(buffered, at);
+      if (!reading.mask) {
+        text_.Skip(at);
+        return kErrorInvalidNumber;
       }
+      const std::size_t numberEnd = reading.end;
+      const uint16_t mask = *reading.mask;
       if ((mask & wanted) == 0) continue;
-      const std::size_t lineEnd = maps_.NextLineEnd(numberEnd);
+      const std::size_t lineEnd = NextLineEnd(buffered, numberEnd);
       std::string_view rest(text + numberEnd, lineEnd - numberEnd);
       if (MayHoldControlBytes(rest) && HasControlBytes(rest)) {
         line_ = WithoutTerminalControl(rest);
@@ -98,8 +102,11 @@ int DictionaryReader::ReadBufferedEntries(uint16_t wanted, Visit& visit, bool& g
         return 0;
       }
     }
+    chunk = next;
   }
-  text_.Skip(maps_.NextEntry(whole));
+  std::size_t nextEntry = whole;
+  while (nextEntry < buffered.size() && IsSeparator(text[nextEntry])) ++nextEntry;
+  text_.Skip(nextEntry);
   return 0;
 }
 

@@ -4,8 +4,8 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string_view>
-#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -104,8 +104,8 @@ inline uint64_t FirstEightOf(std::string_view text, bool readAhead) {
 inline uint32_t DecimalValue(uint64_t word, std::size_t length) {
   // The digits moved to the end of the word behind leading zeros, then added up in pairs,
   // fours and eights.
-  const unsigned shift = 8 * (8 - static_cast<unsigned>(length));
-  uint64_t digits = (word & (~uint64_t{0} >> shift)) << shift;
+  // The characters after the first `length` are shifted out.
+  uint64_t digits = word << (8 * (8 - static_cast<unsigned>(length)));
   digits = (digits & 0x0F0F0F0F0F0F0F0Fu) * 2561 >> 8;
   digits = (digits & 0x00FF00FF00FF00FFu) * 6553601 >> 16;
   return static_cast<uint32_t>((digits & 0x0000FFFF0000FFFFu) * 42949672960001u >> 32);
@@ -132,6 +132,20 @@ inline bool ReadPlainDecimal(std::string_view number, uint64_t word, uint32_t& v
 // The mask of any number text, the low 16 bits of its value; false when it is no number.
 bool ReadAnyMask(std::string_view number, uint16_t& mask);
 
+// The mask of the number at `at`, which a separator follows in the text, and the number's
+// end; no mask when it is no number.
+struct MaskReading {
+  std::size_t end = 0;
+  std::optional<uint16_t> mask;
+};
+MaskReading ReadMaskAt(std::string_view text, std::size_t at);
+
+// The first line end at or after `from`; the text must have one there.
+inline std::size_t NextLineEnd(std::string_view text, std::size_t from) {
+  while (!IsLineEnd(text[from])) ++from;
+  return from;
+}
+
 // The same, with plain decimals, nearly every mask, read at once. `readAhead` as for
 // FirstEightOf. "5word" is no number: the number is the whole run of characters above the
 // blank.
@@ -144,44 +158,97 @@ inline bool ReadMask(std::string_view number, bool readAhead, uint16_t& mask) {
   return true;
 }
 
-// Where the separators, the line ends and the entries' first characters lie in a text, 64
-// characters to a word, so that a pass goes from entry to entry without looking at the
-// characters in between. The text starts at the start of a line or among the separators
-// after one. Each Next* gives the first such position at or after `from`, or the size.
-class CharacterMaps {
- public:
-  // Maps a text; nothing after its end is read.
-  void Map(std::string_view text);
+// The classes of 64 characters at once, bit i for character i.
+struct ChunkClasses {
+  uint64_t separators = 0;
+  uint64_t lineEnds = 0;
+  uint64_t nonDigits = 0;
+};
 
-  std::size_t NextSeparator(std::size_t from) const { return Next(separators_.data(), from); }
-  std::size_t NextLineEnd(std::size_t from) const { return Next(lineEnds_.data(), from); }
-  std::size_t NextNonDigit(std::size_t from) const { return Next(nonDigits_.data(), from); }
-  std::size_t NextEntry(std::size_t from) const { return Next(entryStarts_.data(), from); }
-  // The entries' starts among the 64 characters from 64 * word on, bit i for character i.
-  uint64_t EntryStarts(std::size_t word) const { return entryStarts_[word]; }
-  // The last line end before `end`, or 0 when there is none.
-  std::size_t LastLineEndBefore(std::size_t end) const;
+// Reads 64 characters, which must all be readable.
+inline ChunkClasses ClassifyChunk(const char* chunk) {
+  const CharacterClasses low = ClassifyWindow(chunk), high = ClassifyWindow(chunk + kScanWindow);
+  return {low.separators | uint64_t{high.separators} << 32,
+          low.lineEnds | uint64_t{high.lineEnds} << 32,
+          low.nonDigits | uint64_t{high.nonDigits} << 32};
+}
+
+// Finds the entries' first characters chunk after chunk: an entry starts at the first
+// non-separator after a line end, with only blanks (the separators that end no line) between
+// them. The text begins as if a line had just ended.
+class EntryStartFinder {
+ public:
+  // The entries' starts among a chunk's characters, given those of every chunk before it.
+  uint64_t Starts(const ChunkClasses& chunk) {
+    // One added to the start of a run of blanks carries through to the first character after
+    // the run; one right after a line end stays where it is, on that first character.
+    const uint64_t blanks = chunk.separators & ~chunk.lineEnds;
+    const uint64_t carriedIn = uint64_t{afterLineEnd_} | uint64_t{amongBlanks_};
+    uint64_t reached = 0;
+    amongBlanks_ = __builtin_add_overflow(blanks, (chunk.lineEnds << 1) | carriedIn, &reached);
+    afterLineEnd_ = (chunk.lineEnds >> 63) != 0;
+    return reached & ~chunk.separators;
+  }
 
  private:
-  // Past the end of the text every character counts as a separator and a non-digit, and
-  // none as a line end or an entry's start. Nearly every search ends within 64 characters, so those
-  // take one look at two words, without a branch that the processor might guess wrong.
-  std::size_t Next(const uint64_t* words, std::size_t from) const {
-    if (from >= size_) return size_;
-    const std::size_t word = from / 64;
-    const unsigned shift = from % 64;
-    const uint64_t bits = words[word] >> shift | words[word + 1] << (63 - shift) << 1;
-    if (bits != 0) {
-      return std::min(from + static_cast<std::size_t>(std::countr_zero(bits)), size_);
-    }
-    return NextFar(words, word + 1);
-  }
-  std::size_t NextFar(const uint64_t* words, std::size_t word) const;
-  void MapWord(std::size_t word, const char* block, bool& afterLineEnd, bool& amongBlanks);
-
-  // One word more than the text needs, so that Next may always look at two.
-  std::vector<uint64_t> separators_, lineEnds_, nonDigits_, entryStarts_;
-  std::size_t size_ = 0, words_ = 0;
+  bool afterLineEnd_ = true;
+  bool amongBlanks_ = false;
 };
+
+// Finds the characters of the runs of non-separators that begin at given starts, chunk after
+// chunk: the numbers of the entries.
+class NumberRunFinder {
+ public:
+  // The characters of the runs that begin at `starts` or go on from the chunk before.
+  uint64_t Runs(const ChunkClasses& chunk, uint64_t starts) {
+    // One added to the start of a run of non-separators carries through to its end.
+    const uint64_t others = ~chunk.separators;
+    uint64_t reached = 0;
+    goesOn_ = __builtin_add_overflow(others, starts | uint64_t{goesOn_}, &reached);
+    return others & ~reached;
+  }
+  // True when the last run found goes on into the next chunk.
+  bool goesOn() const { return goesOn_; }
+
+ private:
+  bool goesOn_ = false;
+};
+
+// The characters of the run of non-separators at the start of a chunk.
+inline uint64_t LeadingRun(const ChunkClasses& chunk) {
+  const uint64_t others = ~chunk.separators;
+  return others & ~(others + 1);
+}
+
+// The bits of two chunks' words from bit `from` (0 to 63) of the first on.
+inline uint64_t BitsFrom(uint64_t first, uint64_t second, unsigned from) {
+  return first >> from | second << (63 - from) << 1;
+}
+
+// Passes over the entries that start in a chunk (bits of `starts`) while their numbers are
+// one to eight digits whose mask has no wanted bit: nearly all of them. Gives the starts
+// left from the first entry that is wanted or may not be such a number on (its bit the
+// lowest), or 0. The chunk's characters and 64 more are readable.
+[[gnu::always_inline]] inline uint64_t SkipUnwanted(const char* chunkText, uint64_t starts,
+                                                    const ChunkClasses& chunk,
+                                                    const ChunkClasses& next, uint16_t wanted) {
+  for (; starts != 0; starts &= starts - 1) {
+    const unsigned at = static_cast<unsigned>(std::countr_zero(starts));
+    const std::size_t length =
+        static_cast<std::size_t>(std::countr_zero(BitsFrom(chunk.nonDigits, next.nonDigits, at)));
+    if (length > 8 || !IsSeparator(chunkText[at + length])) return starts;
+    uint64_t digits;
+    std::memcpy(&digits, chunkText + at, sizeof digits);
+    if ((DecimalValue(digits, length) & wanted) != 0) return starts;
+  }
+  return 0;
+}
+
+// The position of the last line end before `end` (at most the text's size), or 0 when there
+// is none.
+inline std::size_t LastLineEndBefore(std::string_view text, std::size_t end) {
+  while (end > 0 && !IsLineEnd(text[end - 1])) --end;
+  return end == 0 ? 0 : end - 1;
+}
 
 }  // namespace vorbix

@@ -12,12 +12,12 @@ constexpr char kEndOfText = 26;
 
 }  // namespace
 
-TextReader::TextReader(InputFile& file)
-    : file_(file), buffer_(new char[kBufferSize + kReadAhead]()) {}
+TextReader::TextReader(InputFile& file, std::size_t blockSize)
+    : file_(file), blockSize_(blockSize), buffer_(new char[blockSize + kReadAhead]()) {}
 
 bool TextReader::Fill() {
   if (ended_) return false;
-  long n = file_.Read(buffer_.get(), kBufferSize);
+  long n = file_.Read(buffer_.get(), blockSize_);
   if (n <= 0) {
     if (n < 0) error_ = kErrorAccessDenied;
     ended_ = true;

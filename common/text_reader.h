@@ -14,14 +14,17 @@ class TextReader {
  public:
   static constexpr int kEnd = -1;
 
-  explicit TextReader(InputFile& file);
+  static constexpr std::size_t kDefaultBlockSize = 1 << 16;
+
+  // Reads the file `blockSize` bytes at a time.
+  explicit TextReader(InputFile& file, std::size_t blockSize = kDefaultBlockSize);
 
   // The next character without taking it, or kEnd.
   int Peek();
   void Skip() { ++position_; }
   // Bytes that may be read after the end of Buffered(), so a scan may look at several
   // characters at once; what they hold has no meaning.
-  static constexpr std::size_t kReadAhead = 32;
+  static constexpr std::size_t kReadAhead = 128;
 
   // The characters that are read but not yet taken, reading more when none are; empty at
   // the end of the text. Valid until the next call; Skip(n) takes n of them.
@@ -44,8 +47,8 @@ class TextReader {
  private:
   bool Fill();
 
-  static constexpr std::size_t kBufferSize = 1 << 16;
   InputFile& file_;
+  std::size_t blockSize_;
   std::unique_ptr<char[]> buffer_;
   std::size_t position_ = 0;
   std::size_t length_ = 0;
