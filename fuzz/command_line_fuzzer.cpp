@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   FuzzWords world(HashOf(bytes) % kHundredthsPerDay);
   world.files.Write(kFuzzWordFilePath, kFuzzWords);
   world.files.Write(kFuzzTemplateFilePath, kFuzzTemplates);
-  NoProcesses processes;
+  FakeProcessRunner processes;  // the generator starts no child
   Platform platform{.clock = world.words.clock,
                     .unpredictable = world.words.unpredictable,
                     .files = world.files,

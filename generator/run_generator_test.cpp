@@ -14,7 +14,7 @@ using Args = std::vector<std::string>;
 
 // The output of a whole run, which must end with exit code 0.
 std::string OutputOf(Args arguments, std::string_view templates = kTestTemplates) {
-  GeneratorTestPlatform test(std::move(arguments));
+  GeneratorTestWorld test(std::move(arguments));
   test.files.Write("/vorbix/vorbgen.sen", templates);
   EXPECT_EQ(RunGenerator(test.platform), 0);
   return test.console.output;
@@ -55,7 +55,7 @@ TEST(RunGeneratorTest, CountedQuotesEachHaveTheirHeader) {
 // ends the run, any other key asks for another quote.
 TEST(RunGeneratorTest, TheRepeatLoopAsksAfterEveryQuoteUntilQ) {
   for (char quit : {'Q', 'q'}) {
-    GeneratorTestPlatform test({"/R"});
+    GeneratorTestWorld test({"/R"});
     test.console.keys = {'x', ' ', quit, 'x'};
     EXPECT_EQ(RunGenerator(test.platform), 0);
     EXPECT_EQ(test.console.keyReads, 3);

@@ -29,7 +29,7 @@ struct LoadedWorld {
            std::to_string(platform.clock.ReadHundredths()) + ": " + platform.console.output;
   }
 
-  GeneratorTestPlatform platform;
+  GeneratorTestWorld platform;
   std::unique_ptr<GeneratorWorld> world;
 };
 
