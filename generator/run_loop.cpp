@@ -3,9 +3,8 @@
 #include "lexicon/seed_stirring.h"
 #include "lexicon/word_forms.h"
 #include "screen/colour.h"
-#include "screen/console_text.h"
+#include "screen/write_text.h"
 #include "screen/emit_text.h"
-#include "screen/margin.h"
 #include "sentences/generate_sentence.h"
 #include "sentences/haiku_lines.h"
 

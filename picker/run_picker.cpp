@@ -44,7 +44,7 @@ bool DrawsDictionary(RandomSource& random, int32_t d, int32_t o) {
 
 // The chooser is looked for in the current directory, never on the search path; with a
 // user directory, the one beside the picker serves when the current directory has none.
-void RunChooser(Platform& platform) {
+void StartChooser(Platform& platform) {
   std::string program = "./" + platform.files.Resolve(kChooserName);
   if (!platform.userDirectory.empty() && !platform.files.IsReadableFile(program)) {
     program = std::string(DirectoryOf(platform.programPath)) + std::string(kChooserName);
@@ -95,7 +95,7 @@ int RunPicker(Platform& platform) {
   // failures: the exit code stays 0, the picker only decides where the next word file
   // comes from.
   if (DrawsDictionary(random, d, o)) {
-    RunChooser(platform);
+    StartChooser(platform);
   } else {
     CopyWordFile(platform);
   }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "screen/console_text.h"
+#include "screen/write_text.h"
 #include "screen/screen_test_world.h"
 
 namespace vorbix {

@@ -5,11 +5,22 @@
 #include <string>
 #include <vector>
 
-#include "screen/margin.h"
 #include "screen/screen_test_world.h"
 
 namespace vorbix {
 namespace {
+
+TEST(MarginTest, IsLeftSpacingSpacesAtMost80) {
+  struct Case {
+    uint8_t leftSpacing;
+    std::size_t size;
+  } cases[] = {{0, 0}, {5, 5}, {80, 80}, {100, 80}, {255, 80}};
+  for (const Case& c : cases) {
+    LayoutState layout;
+    SetMargin(layout, c.leftSpacing);
+    EXPECT_EQ(layout.margin.view(), std::string(c.size, ' ')) << int(c.leftSpacing);
+  }
+}
 
 class EmitTextTest : public ::testing::Test, public ScreenTestWorld {
  protected:

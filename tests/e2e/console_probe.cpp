@@ -4,8 +4,8 @@
 #include "common/posix_console.h"
 #include "common/random_source.h"
 #include "common/text_helpers.h"
-#include "screen/after_line_break.h"
-#include "screen/console_text.h"
+#include "screen/spinner_and_pause.h"
+#include "screen/write_text.h"
 #include "screen/pause_prompt.h"
 #include "screen/screen.h"
 
