@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "generator/generator_test_world.h"
+#include "generator/run_loop.h"
 
 namespace vorbix {
 namespace {
@@ -43,8 +44,8 @@ TEST(RunGeneratorTest, CountedQuotesEachHaveTheirHeader) {
   for (int count : {0, 1, 3}) {
     std::string output = OutputOf({"/Q" + std::to_string(count)});
     int headers = 0;
-    for (std::size_t at = output.find("Your Blurbit: (v4.31)"); at != std::string::npos;
-         at = output.find("Your Blurbit: (v4.31)", at + 1)) {
+    for (std::size_t at = output.find(kQuoteHeader); at != std::string::npos;
+         at = output.find(kQuoteHeader, at + 1)) {
       ++headers;
     }
     EXPECT_EQ(headers, count);

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "screen/write_text.h"
 #include "screen/screen_test_world.h"
+#include "screen/write_text.h"
 
 namespace vorbix {
 namespace {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/version.h"
 #include "tests/e2e/generator_copy.h"
 #include "tests/e2e/program_copy.h"
 
@@ -22,8 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kQuoteHeader = "Your Blurbit: (v4.31)";
-constexpr const char* kStreamHeader = "\r\nVorbix: (v4.31)\r\n\r\n";
+constexpr const char* kQuoteHeader = "Your Blurbit: (v" VORBIX_VERSION ")";
+constexpr const char* kStreamHeader = "\r\nVorbix: (v" VORBIX_VERSION ")\r\n\r\n";
 constexpr const char* kPausePrompt = "[Pause- Space=Continue, Q=Quit]";
 constexpr const char* kRepeatPrompt = "\"Q\"=exit, any other key to continue...";
 constexpr const char* kOutputError = "cannot write to standard output";

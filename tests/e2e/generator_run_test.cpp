@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "common/version.h"
 #include "tests/e2e/generator_copy.h"
 
 namespace vorbix {
 namespace {
 
-constexpr const char* kHeader = "Your Blurbit: (v4.31)";
+constexpr const char* kHeader = "Your Blurbit: (v" VORBIX_VERSION ")";
+constexpr const char* kStreamHeader = "\r\nVorbix: (v" VORBIX_VERSION ")\r\n\r\n";
 
 std::size_t Count(const std::string& text, const std::string& part) {
   std::size_t n = 0;
@@ -30,7 +32,7 @@ TEST(GeneratorRunTest, NoArgumentsGiveOneQuoteWrappedAt60) {
     EXPECT_EQ(Count(run.output, kHeader), 1u);
     EXPECT_LE(LongestLine(run.output), 60u) << run.output;
     EXPECT_EQ(run.output.find_first_of("\x1b\x03"), std::string::npos);
-    EXPECT_EQ(run.output.rfind("\r\n\r\nYour Blurbit: (v4.31)\r\n\r\n", 0), 0u);
+    EXPECT_EQ(run.output.rfind("\r\n\r\n" + std::string(kHeader) + "\r\n\r\n", 0), 0u);
     EXPECT_EQ(run.output.substr(run.output.size() - 4), "\r\n\r\n");
   }
 }
@@ -50,7 +52,7 @@ TEST(GeneratorRunTest, TheSameClockGivesTheSameBytes) {
 TEST(GeneratorRunTest, CountedQuotesAreFramedAlike) {
   GeneratorCopy generator;
   generator.dir.Write("vorbgen.sen", "-\r\nHello world.\r\n:DO-1\r\n");
-  std::string quote = "\r\n\r\nYour Blurbit: (v4.31)\r\n\r\nHello world. \r\n\r\n";
+  std::string quote = "\r\n\r\n" + std::string(kHeader) + "\r\n\r\nHello world. \r\n\r\n";
   EXPECT_EQ(generator.Run({"/Q3"}).output, quote + quote + quote);
   for (const char* none : {"/Q0", "/Q-5", "/Q"}) {
     ProgramRun run = generator.Run({none});
@@ -74,7 +76,7 @@ TEST(GeneratorRunTest, RepeatModeAsksAfterEveryQuote) {
 
 TEST(GeneratorRunTest, StreamsEndAfterTheirLineCount) {
   GeneratorCopy generator;
-  EXPECT_EQ(generator.Run({"/STREAM", "/MY0"}).output, "\r\nVorbix: (v4.31)\r\n\r\n\r\n");
+  EXPECT_EQ(generator.Run({"/STREAM", "/MY0"}).output, std::string(kStreamHeader) + "\r\n");
   for (int clock = 0; clock < 10; ++clock) {
     ProgramRun run = generator.Run({"/STREAM"}, AtClock(std::to_string(clock * 7777)));
     EXPECT_EQ(run.exitCode, 0);
@@ -82,7 +84,7 @@ TEST(GeneratorRunTest, StreamsEndAfterTheirLineCount) {
     // The header block, then at least 20 line breaks of text, and the closing line feed.
     EXPECT_GE(lines.size(), 3u + 20u);
     EXPECT_LE(LongestLine(run.output), 75u);
-    EXPECT_EQ(run.output.rfind("\r\nVorbix: (v4.31)\r\n\r\n", 0), 0u);
+    EXPECT_EQ(run.output.rfind(kStreamHeader, 0), 0u);
   }
 }
 
@@ -113,7 +115,7 @@ TEST(GeneratorRunTest, TheLaterOfHaikuAndStreamDecides) {
   GeneratorCopy generator;
   EXPECT_EQ(Count(generator.Run({"/STREAM", "/HAIKU"}).output, kHeader), 1u);
   ProgramRun stream = generator.Run({"/HAIKU", "/STREAM"});
-  EXPECT_EQ(stream.output.rfind("\r\nVorbix: (v4.31)", 0), 0u);
+  EXPECT_EQ(stream.output.rfind(kStreamHeader, 0), 0u);
 }
 
 TEST(GeneratorRunTest, LineLengthSwitches) {
@@ -138,13 +140,15 @@ TEST(GeneratorRunTest, ColourCodesOfBothForms) {
   GeneratorCopy generator;
   generator.dir.Write("vorbgen.sen", "-\r\nHello.\r\n:DO-1\r\n");
   EXPECT_EQ(generator.Run({"/A", "/C2"}).output,
-            "\r\x1b[00;37m\n\r\x1b[00;37m\n\x1b[00;01;4mYour Blurbit: (v4.31)\r\n"
+            "\r\x1b[00;37m\n\r\x1b[00;37m\n\x1b[00;01;4mYour Blurbit: (v" VORBIX_VERSION
+            ")\r\n"
             "\r\x1b[00;37m\n\x1b[00;01;36mHello. \r\x1b[00;37m\n\r\x1b[00;37m\n");
   EXPECT_EQ(generator.Run({"/A2"}).output,
             "\r\x03"
             "0\n\r\x03"
             "0\n\x03"
-            "5Your Blurbit: (v4.31)\r\n"
+            "5Your Blurbit: (v" VORBIX_VERSION
+            ")\r\n"
             "\r\x03"
             "0\n\x03"
             "2Hello. \r\x03"
@@ -181,12 +185,12 @@ TEST(GeneratorRunTest, UsageNeedsNoWordFile) {
 TEST(GeneratorRunTest, AMissingTemplateFileEndsTheRunAfterTheHeader) {
   GeneratorCopy generator(/*withTemplates=*/false);
   ProgramRun quote = generator.Run({});
-  EXPECT_EQ(quote.output,
-            "\r\n\r\nYour Blurbit: (v4.31)\r\n\r\n\r\n\"VORBGEN.SEN\" word file missing!\r\n\r\n");
+  EXPECT_EQ(quote.output, "\r\n\r\n" + std::string(kHeader) +
+                              "\r\n\r\n\r\n\"VORBGEN.SEN\" word file missing!\r\n\r\n");
   EXPECT_EQ(quote.exitCode, 1);
   ProgramRun stream = generator.Run({"/STREAM"});
   EXPECT_EQ(stream.output,
-            "\r\nVorbix: (v4.31)\r\n\r\n\r\n\"VORBGEN.SEN\" word file missing!\r\n\r\n");
+            std::string(kStreamHeader) + "\r\n\"VORBGEN.SEN\" word file missing!\r\n\r\n");
   EXPECT_EQ(stream.exitCode, 1);
   EXPECT_EQ(generator.Run({"/HAIKU"}).exitCode, 0);
 }
@@ -196,7 +200,7 @@ TEST(GeneratorRunTest, AStreamWithoutTemplatesStillEnds) {
   generator.dir.Write("vorbgen.sen", "; nothing but a comment\r\n");
   ProgramRun run = generator.Run({"/STREAM"});
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.output, "\r\nVorbix: (v4.31)\r\n\r\n\r\n");
+  EXPECT_EQ(run.output, std::string(kStreamHeader) + "\r\n");
   generator.dir.Write("vorbgen.sen", "-\r\n:@=NOUN\r\n:DO-1\r\n");  // a template without text
   EXPECT_EQ(generator.Run({"/STREAM"}).exitCode, 0);
 }

@@ -11,6 +11,7 @@
 #include "common/posix_file_system.h"
 #include "common/testing/fake_console.h"
 #include "common/text_helpers.h"
+#include "common/version.h"
 #include "lexicon/lexicon.h"
 #include "tests/e2e/generator_copy.h"
 
@@ -18,7 +19,7 @@ namespace vorbix {
 namespace {
 
 const std::filesystem::path kDataDir = SHIPPED_DATA_DIR;
-constexpr const char* kQuoteHeader = "\r\n\r\nYour Blurbit: (v4.31)\r\n\r\n";
+constexpr const char* kQuoteHeader = "\r\n\r\nYour Blurbit: (v" VORBIX_VERSION ")\r\n\r\n";
 // Expansion markers and the article prefix; the template file uses none of them as text.
 constexpr const char* kMarkerCharacters = "%~@#$^&*+|<{/([";
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/version.h"
 #include "tests/e2e/generator_copy.h"
 #include "tests/e2e/program_copy.h"
 
@@ -45,14 +46,14 @@ TEST(UnixOptionsTest, HelpAndVersionAnswerWithoutTouchingAnyFile) {
   const Case cases[] = {
       {"vorbgen", {"--help"}, "Usage: vorbgen"},
       {"vorbgen", {"-h"}, "Usage: vorbgen"},
-      {"vorbgen", {"/Q3", "--version"}, "vorbgen (Vorbix) 4.31\n"},
+      {"vorbgen", {"/Q3", "--version"}, "vorbgen (Vorbix) " VORBIX_VERSION "\n"},
       {"vorbsift", {"--help"}, "Usage: vorbsift"},
       {"vorbsift", {"-h"}, "Usage: vorbsift"},
       {"vorbsift", {"/?"}, "Usage: vorbsift"},
-      {"vorbsift", {"--version"}, "vorbsift (Vorbix) 4.31\n"},
+      {"vorbsift", {"--version"}, "vorbsift (Vorbix) " VORBIX_VERSION "\n"},
       {"vorbmix", {"--help"}, "Usage: vorbmix"},
       {"vorbmix", {"-h"}, "Usage: vorbmix"},
-      {"vorbmix", {"--version"}, "vorbmix (Vorbix) 4.31\n"},
+      {"vorbmix", {"--version"}, "vorbmix (Vorbix) " VORBIX_VERSION "\n"},
   };
   Install install;  // no data files: an answer must not need any
   std::vector<std::string> before = install.dir.Entries();
