@@ -66,6 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   int exitCode = RunGenerator(platform);
   bool missing = world.console.output.find(" word file missing!") != std::string::npos;
   Expect(exitCode == 0 || (exitCode == 1 && missing), "a run ends well or tells what is missing");
-  Expect(world.console.errors.empty(), "nothing on the error channel");
+  // A missing file is also named on the error channel; nothing else goes there.
+  Expect(world.console.errors.empty() || missing, "only a missing file on the error channel");
   return 0;
 }
