@@ -14,6 +14,7 @@
 #include "chooser/fill_from_dictionary.h"
 #include "common/clock.h"
 #include "common/console.h"
+#include "common/posix_clock.h"
 #include "common/posix_file_system.h"
 #include "common/random_source.h"
 #include "common/testing/memory_file_system.h"
@@ -117,10 +118,10 @@ void BM_ShuffleSeed(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ShuffleSeed<ScriptedClock>);
-BENCHMARK(BM_ShuffleSeed<SystemClock>);
+BENCHMARK(BM_ShuffleSeed<PosixClock>);
 
 void BM_SystemClockReading(benchmark::State& state) {
-  SystemClock clock;
+  PosixClock clock;
   for (auto _ : state) benchmark::DoNotOptimize(clock.ReadHundredths());
 }
 BENCHMARK(BM_SystemClockReading);

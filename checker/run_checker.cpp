@@ -5,6 +5,7 @@
 
 #include "checker/template_file_check.h"
 #include "checker/word_file_check.h"
+#include "common/data_file_names.h"
 #include "common/runtime_error.h"
 #include "common/unix_options.h"
 #include "common/user_directory.h"
@@ -54,7 +55,7 @@ int Run(Platform& platform) {
     return 1;
   }
   std::string wordFile =
-      arguments.size() >= 1 ? arguments[0] : DefaultFile(platform, "vorbgen.dat");
+      arguments.size() >= 1 ? arguments[0] : DefaultFile(platform, kWordFileName);
   std::string templateFile =
       arguments.size() >= 2 ? arguments[1] : DefaultFile(platform, kTemplateFileName);
   auto world = std::make_unique<CheckerWorld>();

@@ -58,6 +58,12 @@ TEST(DictionaryReaderTest, EntriesReadAlikeWhereverTheRefillsFall) {
       {"1\xe9 x\r\n", {"error 106"}},
       {std::string(300, '1') + " x\r\n", {"error 106"}},
       {"$ x\r\n", {"error 106"}},
+      {"word\r\n", {"error 106"}},
+      {"1 fine\r\n\r\nalone\r\n", {"1| fine", "error 106"}},
+      {"1.5 x\r\n", {"error 106"}},
+      {"+ x\r\n", {"error 106"}},
+      {"4294967296 x\r\n", {"error 106"}},
+      {"$100000000 x\r\n", {"error 106"}},
       {"1 a\r\n" + std::string(100, ' ') + "\r\n" + std::string(70, '\t') + "2 b\r\n" +
            std::string(130, '\n') + "3" + std::string(80, ' ') + "c\r\n",
        {"1| a", "2| b", "3|" + std::string(80, ' ') + "c"}},

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/console.h"
+#include "common/data_file_names.h"
 #include "common/file_system.h"
 #include "common/random_source.h"
 #include "common/status.h"
@@ -15,7 +16,6 @@ namespace vorbix {
 
 // The dictionary, read from the current directory; with a user directory, from there or
 // from the program's directory when the current directory holds none.
-inline constexpr std::string_view kDictionaryName = "Vorbgen.Dct";
 
 // The candidates of one pass; allocated once and overwritten by every pass from the start.
 constexpr uint16_t kMaxCandidates = 2970;

@@ -118,15 +118,12 @@ TEST(FillFromDictionaryTest, BlankLinesAnywhereChangeNothing) {
   }
 }
 
+// Which entries are no number is the reader's rule; the fill tells its error.
 TEST(FillFromDictionaryTest, AnEntryThatIsNoNumberEndsWithRuntimeError106) {
-  for (const char* bytes : {"word\r\n", "5word\r\n", "1 fine\r\n\r\nalone\r\n", "1.5 x\r\n",
-                            "$ x\r\n", "+ x\r\n", "2147483648 x\r\n", "$100000000 x\r\n"}) {
-    FillWorld world;
-    world.WriteDictionary(bytes);
-    Status status = world.Fill();
-    EXPECT_EQ(status.exitCode(), 106) << bytes;
-    EXPECT_EQ(world.console.output, "Runtime error 106.\r\n") << bytes;
-  }
+  FillWorld world;
+  world.WriteDictionary("1 fine\r\n\r\nalone\r\n");
+  EXPECT_EQ(world.Fill().exitCode(), 106);
+  EXPECT_EQ(world.console.output, "Runtime error 106.\r\n");
 }
 
 TEST(FillFromDictionaryTest, AMissingDictionaryEndsWithRuntimeError2) {

@@ -7,8 +7,8 @@
 
 #include "chooser/chooser_test_world.h"
 #include "chooser/word_file_writer.h"
-#include "common/posix_process_runner.h"
 #include "common/runtime_error.h"
+#include "common/testing/fake_process_runner.h"
 #include "common/text_helpers.h"
 
 namespace vorbix {
@@ -39,7 +39,7 @@ struct RunWorld : ChooserTestWorld {
   std::string program = programDir.File("vorbsift");
   ScriptedClock clock{kClockStart};
   ScriptedUnpredictableByte unpredictable;
-  PosixProcessRunner processes;
+  FakeProcessRunner processes;  // the chooser starts no child
 };
 
 std::string NamesFile(std::string_view header, std::string_view prefix, int count) {
@@ -74,7 +74,7 @@ TEST(RunChooserTest, ADictionaryFailureEndsTheRunAndKeepsAnOldTarget) {
   const struct {
     const char* dictionary;  // nullptr: no dictionary at all
     int exitCode;
-  } cases[] = {{nullptr, 2}, {"1 dog\r\ncat\r\n", 106}, {"1 dog\r\n5cat\r\n", 106}};
+  } cases[] = {{nullptr, 2}, {"1 dog\r\ncat\r\n", 106}};
   for (const auto& c : cases) {
     RunWorld world;
     world.programDir.Write("vorbgen.dat", ":NOUN\r\nbird\r\n");

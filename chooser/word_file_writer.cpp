@@ -1,5 +1,6 @@
 #include "chooser/word_file_writer.h"
 
+#include "common/data_file_names.h"
 #include "common/runtime_error.h"
 #include "common/text_helpers.h"
 
@@ -7,7 +8,6 @@ namespace vorbix {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::string_view kProtectedNames[] = {"VORBGEN.DAT", "VORBGEN.DCT"};
 
 void AppendLine(std::string& content, std::string_view line) {
   content.append(line);
@@ -39,10 +39,7 @@ std::string WordFileContent(const Lexicon& lexicon) {
 
 bool IsProtectedTarget(std::string_view path) {
   Text name = UpperCase(FileNameOf(path));
-  for (std::string_view protectedName : kProtectedNames) {
-    if (name == protectedName) return true;
-  }
-  return false;
+  return name == UpperCase(kWordFileName) || name == UpperCase(kDictionaryName);
 }
 
 Status WriteWordFile(const Lexicon& lexicon, std::string_view target, FileSystem& files,

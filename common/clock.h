@@ -27,17 +27,6 @@ inline uint16_t ReadTickWord(Clock& clock) {
   return static_cast<uint16_t>(TickCountAt(clock.ReadHundredths()));
 }
 
-// The real local time of day.
-class SystemClock final : public Clock {
- public:
-  uint32_t ReadHundredths() override;
-
- private:
-  // Seconds to add to the epoch time to reach local time, and until when that holds.
-  int64_t localOffset_ = 0;
-  int64_t offsetValidUntil_ = 0;
-};
-
 // A clock for reproducible runs: starts at a given value and moves one hundredth per reading.
 class ScriptedClock final : public Clock {
  public:

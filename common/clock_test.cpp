@@ -36,11 +36,6 @@ TEST(ClockTest, ScriptedClockStartFromItsSetting) {
   }
 }
 
-TEST(ClockTest, SystemClockGivesATimeOfDay) {
-  SystemClock clock;
-  EXPECT_LT(clock.ReadHundredths(), kHundredthsPerDay);
-}
-
 TEST(RandomSourceTest, LinearCongruentialSteps) {
   RandomSource random;
   random.seed = 12345;

@@ -8,9 +8,11 @@
 #include <csignal>
 
 #include "common/platform.h"
+#include "common/posix_clock.h"
 #include "common/posix_console.h"
 #include "common/posix_file_system.h"
 #include "common/posix_process_runner.h"
+#include "common/posix_unpredictable_byte.h"
 #include "common/user_directory.h"
 
 namespace vorbix {
@@ -74,8 +76,8 @@ SystemPlatform::SystemPlatform(int argc, char** argv) {
     clock_ = std::make_unique<ScriptedClock>(ScriptedClockStart(ScriptedClockSetting()));
     unpredictable_ = std::make_unique<ScriptedUnpredictableByte>();
   } else {
-    clock_ = std::make_unique<SystemClock>();
-    unpredictable_ = std::make_unique<SystemUnpredictableByte>();
+    clock_ = std::make_unique<PosixClock>();
+    unpredictable_ = std::make_unique<PosixUnpredictableByte>();
   }
   files_ = std::make_unique<PosixFileSystem>();
   console_ = std::make_unique<PosixConsole>();

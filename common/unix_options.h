@@ -6,11 +6,9 @@
 #include <vector>
 
 #include "common/console.h"
+#include "common/version.h"
 
 namespace vorbix {
-
-// The version every program reports.
-inline constexpr std::string_view kVorbixVersion = "4.31";
 
 // The options every program understands besides its own switches.
 enum class UnixOption { None, Help, Version };

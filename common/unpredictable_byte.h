@@ -11,17 +11,6 @@ class UnpredictableByteSource {
   virtual uint8_t Next(uint16_t r3, uint16_t r4) = 0;
 };
 
-// A fresh byte per call from a small generator seeded once from the operating system.
-// Without it, runs started in the same hundredth of a second would print the same quotes.
-class SystemUnpredictableByte final : public UnpredictableByteSource {
- public:
-  SystemUnpredictableByte();
-  uint8_t Next(uint16_t r3, uint16_t r4) override;
-
- private:
-  uint64_t state_;
-};
-
 // A byte computed from the two draws alone, so test runs repeat exactly.
 class ScriptedUnpredictableByte final : public UnpredictableByteSource {
  public:

@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   FuzzWords world(HashOf(bytes) % kHundredthsPerDay);
   world.files.Write(kFuzzWordFilePath, kFuzzWords);
   world.files.Write(kFuzzTemplateFilePath, kFuzzTemplates);
-  NoProcesses processes;
+  FakeProcessRunner processes;  // the generator starts no child
   Platform platform{.clock = world.words.clock,
                     .unpredictable = world.words.unpredictable,
                     .files = world.files,
@@ -67,6 +67,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   bool missing = world.console.output.find(" word file missing!") != std::string::npos;
   Expect(exitCode == 0 || (exitCode == 1 && missing), "a run ends well or tells what is missing");
   // A missing file is also named on the error channel; nothing else goes there.
-  Expect(world.console.errors.empty() || missing, "nothing on the error channel");
+  Expect(world.console.errors.empty() || missing, "only a missing file on the error channel");
   return 0;
 }

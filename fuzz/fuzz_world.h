@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "common/process_runner.h"
 #include "common/testing/fake_console.h"
+#include "common/testing/fake_process_runner.h"
 #include "common/testing/memory_file_system.h"
 #include "lexicon/draw_context.h"
 #include "lexicon/lexicon.h"
-#include "lexicon/test_world.h"
+#include "lexicon/lexicon_test_world.h"
 
 namespace vorbix {
 
@@ -56,12 +56,6 @@ inline uint32_t HashOf(std::string_view bytes) {
   return hash;
 }
 
-// Child programs never start in a fuzz run.
-class NoProcesses final : public ProcessRunner {
- public:
-  int RunAndWait(std::string_view, std::string_view) override { return -1; }
-};
-
 // The word layer over in-memory files, with a scripted clock and seed started from the
 // input.
 struct FuzzWords {
@@ -84,7 +78,7 @@ struct FuzzWords {
     }
   }
 
-  TestWorld words;
+  LexiconTestWorld words;
   Lexicon& lexicon = words.lexicon;
   LexiconSettings& settings = words.settings;
   DrawContext& draws = words.draws;

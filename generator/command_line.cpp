@@ -81,7 +81,8 @@ constexpr SwitchTest kSwitches[] = {
 };
 constexpr std::string_view kUsageSwitch = "/?";
 
-// The value after the switch text, or nothing when the argument does not match.
+// Whether the upper-cased argument is this switch; when it is a prefix switch, `value` is set
+// to the text after the switch.
 bool Matches(const SwitchTest& test, const Text& upper, std::string_view& value) {
   int16_t n = static_cast<int16_t>(test.text.size());
   if (test.match == Match::Whole) return upper == test.text;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "common/version.h"
 #include "lexicon/lexicon.h"
 #include "screen/screen.h"
 
@@ -21,7 +22,7 @@ struct GeneratorSettings : LexiconSettings, ScreenSettings {
 
 // The banner line of the status line and the usage screen: 70 characters.
 inline constexpr std::string_view kBannerLine =
-    "Vorbix v4.31  Nonsense quote generator  (c) 2026 The Vorbix developers";
+    "Vorbix v" VORBIX_VERSION "  Nonsense quote generator  (c) 2026 The Vorbix developers";
 static_assert(kBannerLine.size() == 70);
 
 }  // namespace vorbix

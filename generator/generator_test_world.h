@@ -7,16 +7,11 @@
 
 #include "common/platform.h"
 #include "common/testing/fake_console.h"
+#include "common/testing/fake_process_runner.h"
 #include "common/testing/memory_file_system.h"
 #include "generator/generator_world.h"
 
 namespace vorbix {
-
-// Child programs are never started by the generator.
-class NoProcesses final : public ProcessRunner {
- public:
-  int RunAndWait(std::string_view, std::string_view) override { return -1; }
-};
 
 // A word file and two templates that use it, for whole generator runs.
 inline constexpr std::string_view kTestWords =
@@ -28,8 +23,8 @@ inline constexpr std::string_view kTestTemplates =
 
 // The generator's platform with a scripted clock, a fake console and its data files in
 // memory beside /vorbix/vorbgen.
-struct GeneratorTestPlatform {
-  explicit GeneratorTestPlatform(std::vector<std::string> arguments, uint32_t clockStart = 4242)
+struct GeneratorTestWorld {
+  explicit GeneratorTestWorld(std::vector<std::string> arguments, uint32_t clockStart = 4242)
       : clock(clockStart), platform{clock,
                                     unpredictable,
                                     files,
@@ -45,7 +40,7 @@ struct GeneratorTestPlatform {
   ScriptedUnpredictableByte unpredictable;
   MemoryFileSystem files;
   FakeConsole console;
-  NoProcesses processes;
+  FakeProcessRunner processes;  // the generator starts no child
   Platform platform;
 };
 

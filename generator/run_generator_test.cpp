@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "generator/generator_test_world.h"
+#include "generator/run_loop.h"
 
 namespace vorbix {
 namespace {
@@ -14,7 +15,7 @@ using Args = std::vector<std::string>;
 
 // The output of a whole run, which must end with exit code 0.
 std::string OutputOf(Args arguments, std::string_view templates = kTestTemplates) {
-  GeneratorTestPlatform test(std::move(arguments));
+  GeneratorTestWorld test(std::move(arguments));
   test.files.Write("/vorbix/vorbgen.sen", templates);
   EXPECT_EQ(RunGenerator(test.platform), 0);
   return test.console.output;
@@ -43,8 +44,8 @@ TEST(RunGeneratorTest, CountedQuotesEachHaveTheirHeader) {
   for (int count : {0, 1, 3}) {
     std::string output = OutputOf({"/Q" + std::to_string(count)});
     int headers = 0;
-    for (std::size_t at = output.find("Your Blurbit: (v4.31)"); at != std::string::npos;
-         at = output.find("Your Blurbit: (v4.31)", at + 1)) {
+    for (std::size_t at = output.find(kQuoteHeader); at != std::string::npos;
+         at = output.find(kQuoteHeader, at + 1)) {
       ++headers;
     }
     EXPECT_EQ(headers, count);
@@ -55,7 +56,7 @@ TEST(RunGeneratorTest, CountedQuotesEachHaveTheirHeader) {
 // ends the run, any other key asks for another quote.
 TEST(RunGeneratorTest, TheRepeatLoopAsksAfterEveryQuoteUntilQ) {
   for (char quit : {'Q', 'q'}) {
-    GeneratorTestPlatform test({"/R"});
+    GeneratorTestWorld test({"/R"});
     test.console.keys = {'x', ' ', quit, 'x'};
     EXPECT_EQ(RunGenerator(test.platform), 0);
     EXPECT_EQ(test.console.keyReads, 3);

@@ -3,17 +3,14 @@
 #include "lexicon/seed_stirring.h"
 #include "lexicon/word_forms.h"
 #include "screen/colour.h"
-#include "screen/console_text.h"
 #include "screen/emit_text.h"
-#include "screen/margin.h"
+#include "screen/write_text.h"
 #include "sentences/generate_sentence.h"
 #include "sentences/haiku_lines.h"
 
 namespace vorbix {
 namespace {
 
-constexpr std::string_view kStreamHeader = "Vorbix: (v4.31)";
-constexpr std::string_view kQuoteHeader = "Your Blurbit: (v4.31)";
 constexpr std::string_view kRepeatPrompt = "\"Q\"=exit, any other key to continue...";
 constexpr uint8_t kPromptColour = 7;
 // Sentence steps in a row that may hand no text to the layout before a stream gives up:

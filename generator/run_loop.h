@@ -1,9 +1,16 @@
 #pragma once
 
+#include <string_view>
+
 #include "common/status.h"
+#include "common/version.h"
 #include "generator/generator_world.h"
 
 namespace vorbix {
+
+// The header above a stream and above every quote.
+inline constexpr std::string_view kStreamHeader = "Vorbix: (v" VORBIX_VERSION ")";
+inline constexpr std::string_view kQuoteHeader = "Your Blurbit: (v" VORBIX_VERSION ")";
 
 // Generates what the settings ask for: counted quotes, quotes until the user answers Q, or
 // a stream. A stream ends the run itself (exit code 0); the quote modes return Ok.

@@ -29,7 +29,7 @@ struct LoadedWorld {
            std::to_string(platform.clock.ReadHundredths()) + ": " + platform.console.output;
   }
 
-  GeneratorTestPlatform platform;
+  GeneratorTestWorld platform;
   std::unique_ptr<GeneratorWorld> world;
 };
 
@@ -66,7 +66,7 @@ TEST(RunLoopTest, AStreamStepAndAQuoteStirTheSeedBeforeTheSentence) {
     std::string sentence = parts.platform.console.output;
     std::string quoted = quote.After();
     EXPECT_EQ(quoted.substr(0, quoted.find(':')), expected.substr(0, expected.find(':'))) << start;
-    EXPECT_NE(quote.platform.console.output.find("Your Blurbit: (v4.31)\r\n\r\n" + sentence),
+    EXPECT_NE(quote.platform.console.output.find(std::string(kQuoteHeader) + "\r\n\r\n" + sentence),
               std::string::npos)
         << start << "\n"
         << quote.platform.console.output;

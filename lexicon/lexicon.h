@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/console.h"
+#include "common/data_file_names.h"
 #include "common/file_system.h"
 #include "common/short_string.h"
 #include "common/status.h"
@@ -48,7 +49,7 @@ struct LexiconSettings {
   bool haikuMode = false;
   uint8_t coherency = 2;
   uint8_t topicChange = 20;
-  ShortString<16> wordFileName = "vorbgen.dat";
+  ShortString<16> wordFileName = kWordFileName;
 };
 
 // The twelve word tables, laid out back to back in category order in one fixed array.

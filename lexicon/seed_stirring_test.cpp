@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "lexicon/test_world.h"
+#include "lexicon/lexicon_test_world.h"
 #include "lexicon/word_draw.h"
 
 namespace vorbix {
@@ -28,7 +28,7 @@ TEST(SeedStirringTest, ClockHundredthsRepeatsEvery65536) {
 }
 
 TEST(SeedStirringTest, NoShuffleLeavesEverythingUntouched) {
-  TestWorld world(1234);
+  LexiconTestWorld world(1234);
   world.settings.noShuffle = true;
   world.random.seed = 0xDEADBEEF;
   world.draws.shuffleMix = 99;
@@ -48,7 +48,7 @@ uint32_t OneStepBack(uint32_t seed) {
 }
 
 TEST(SeedStirringTest, TheShuffledSeedIsBelow65536BeforeItsLastDraw) {
-  TestWorld world(500);
+  LexiconTestWorld world(500);
   world.random.seed = 0xFFFFFFFF;
   int checked = 0;
   for (int run = 0; run < 400; ++run) {
@@ -68,7 +68,7 @@ TEST(SeedStirringTest, TheShuffledSeedIsBelow65536BeforeItsLastDraw) {
 // Values worked out by hand from the formulas for a clock started at 13:45:07.89: the
 // start, the options stage with three shuffles, the mixing after a quote and one draw.
 TEST(SeedStirringTest, AFixedSequenceUnderTheScriptedClock) {
-  TestWorld world(At(13, 45, 7, 89));
+  LexiconTestWorld world(At(13, 45, 7, 89));
   SeedAtStart(world.draws);
   EXPECT_EQ(world.random.seed, 27979u);
   EXPECT_EQ(world.draws.shuffleCounter, 1);
@@ -90,7 +90,7 @@ TEST(SeedStirringTest, AFixedSequenceUnderTheScriptedClock) {
 
 TEST(SeedStirringTest, NegativeShuffleCountsShuffleNothing) {
   for (int16_t count : {int16_t{0}, int16_t{-3}, static_cast<int16_t>(40000)}) {
-    TestWorld world(9);
+    LexiconTestWorld world(9);
     SeedAfterOptions(world.draws, count);
     EXPECT_EQ(world.draws.shuffleCounter, 0) << count;
   }

@@ -29,7 +29,7 @@ Text DrawAndStir(DrawContext& draws, int16_t category) {
 // The draw, then one time in five the result is kept as the saved phrase.
 Text DrawAndMaybeSave(DrawContext& draws, int16_t category) {
   Text result = DrawFromTable(draws, category);
-  if (draws.Random(5) == 0) draws.savedPhrase = result;
+  SaveOneTimeInFive(draws, result);
   ShuffleSeed(draws);
   return result;
 }
@@ -95,10 +95,19 @@ Text DrawExclam(DrawContext& draws) {
   return DrawAndMaybeSave(draws, EXCLAM);
 }
 
+bool ReturnsToTopic(DrawContext& draws) {
+  const LexiconSettings& settings = draws.settings;
+  return settings.speechMode && draws.Random(settings.coherency) == 0 && !draws.speechTopic.empty();
+}
+
+void SaveOneTimeInFive(DrawContext& draws, const Text& phrase) {
+  if (draws.Random(5) == 0) draws.savedPhrase = phrase;
+}
+
 Text DrawNoun(DrawContext& draws) {
   const LexiconSettings& settings = draws.settings;
   Text result;
-  if (settings.speechMode && draws.Random(settings.coherency) == 0 && !draws.speechTopic.empty()) {
+  if (ReturnsToTopic(draws)) {
     result = draws.speechTopic;
   } else {
     result = DrawFromTable(draws, NOUN);

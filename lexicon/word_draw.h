@@ -27,6 +27,13 @@ Text DrawTrans(DrawContext& draws);
 Text DrawSnoun(DrawContext& draws);
 Text DrawExclam(DrawContext& draws);
 
+// In speech mode draws Random(coherency) and answers whether a noun returns to the speech
+// topic: when that draw is 0 and there is a topic. Outside speech mode draws nothing.
+bool ReturnsToTopic(DrawContext& draws);
+
+// Draws Random(5); on 0 the text becomes the saved phrase.
+void SaveOneTimeInFive(DrawContext& draws, const Text& phrase);
+
 // A NOUN entry, or in speech mode often the speech topic, which it may renew; then
 // ShuffleSeed.
 Text DrawNoun(DrawContext& draws);

@@ -5,20 +5,20 @@
 #include <set>
 #include <string>
 
+#include "lexicon/lexicon_test_world.h"
 #include "lexicon/seed_stirring.h"
-#include "lexicon/test_world.h"
 
 namespace vorbix {
 namespace {
 
 TEST(DrawWordTest, AOneEntryTableAlwaysGivesThatEntryTrimmed) {
-  TestWorld world(77);
+  LexiconTestWorld world(77);
   world.Fill(PLACE, {"  moon \b"});
   for (int i = 0; i < 20; ++i) EXPECT_EQ(DrawPlace(world.draws).view(), "moon");
 }
 
 TEST(DrawWordTest, AnEmptyTableMakesTwoDrawsAndGivesNothing) {
-  TestWorld world;
+  LexiconTestWorld world;
   world.random.seed = 5;
   EXPECT_TRUE(DrawWord(world.draws, VERB, 0).empty());
   RandomSource twoSteps;
@@ -29,7 +29,7 @@ TEST(DrawWordTest, AnEmptyTableMakesTwoDrawsAndGivesNothing) {
 }
 
 TEST(DrawWordTest, EmptyEntriesAreDrawnAgain) {
-  TestWorld world(3);
+  LexiconTestWorld world(3);
   world.Fill(NOUN, {"", "   ", "owl"});
   for (int i = 0; i < 20; ++i) EXPECT_EQ(DrawWord(world.draws, NOUN, 3).view(), "owl");
 }
@@ -40,7 +40,7 @@ Text RecordingHook(DrawContext&, const Text& entry) {
 }
 
 TEST(DrawWordTest, ACategoryOutsideTheTablesExpandsAnInterjection) {
-  TestWorld world(11);
+  LexiconTestWorld world(11);
   world.draws.expandMarkers = RecordingHook;
   std::set<std::string> seen;
   for (int i = 0; i < 100; ++i) seen.insert(DrawWord(world.draws, NO_CATEGORY, 0).str());
@@ -58,7 +58,7 @@ Text MultiplyingHook(DrawContext& draws, const Text& entry) {
 }
 
 TEST(DrawWordTest, TheWorkBudgetEndsMultiplyingEntries) {
-  TestWorld world(1);
+  LexiconTestWorld world(1);
   world.Fill(NOUN, {"x"});
   world.draws.expandMarkers = MultiplyingHook;
   RandomSource before = world.random;
@@ -76,12 +76,12 @@ TEST(DrawWordTest, TheWorkBudgetEndsMultiplyingEntries) {
 }
 
 TEST(DrawNounTest, OutsideSpeechModeTheTopicStaysEmpty) {
-  TestWorld world(5);
+  LexiconTestWorld world(5);
   world.Fill(NOUN, {"goat"});
   EXPECT_EQ(DrawNoun(world.draws).view(), "goat");
   EXPECT_TRUE(world.draws.speechTopic.empty());
   // The same draws as a plain word draw and its shuffle: no coherency or topic draws.
-  TestWorld plain(5);
+  LexiconTestWorld plain(5);
   plain.Fill(NOUN, {"goat"});
   DrawWord(plain.draws, NOUN, 1);
   ShuffleSeed(plain.draws);
@@ -89,7 +89,7 @@ TEST(DrawNounTest, OutsideSpeechModeTheTopicStaysEmpty) {
 }
 
 TEST(DrawNounTest, SpeechModeReturnsToItsTopic) {
-  TestWorld world(5);
+  LexiconTestWorld world(5);
   world.settings.speechMode = true;
   world.settings.coherency = 1;    // once a topic exists every noun is the topic
   world.settings.topicChange = 0;  // and it is never renewed
@@ -105,7 +105,7 @@ TEST(DrawNounTest, SpeechModeReturnsToItsTopic) {
 TEST(DrawNounTest, ARenewedTopicMayCarryAdjectives) {
   std::set<std::string> topics;
   for (uint32_t seed = 0; seed < 200; ++seed) {
-    TestWorld world;
+    LexiconTestWorld world;
     world.random.seed = seed * 7919;
     world.settings.speechMode = true;
     world.Fill(NOUN, {"goat"});
@@ -121,7 +121,7 @@ TEST(DrawNounTest, ARenewedTopicMayCarryAdjectives) {
 TEST(PlainDrawTest, SnounAndExclamSometimesKeepTheirResult) {
   int kept = 0;
   for (uint32_t seed = 0; seed < 200; ++seed) {
-    TestWorld world;
+    LexiconTestWorld world;
     world.random.seed = seed * 104729;
     world.Fill(EXCLAM, {"Yikes"});
     EXPECT_EQ(DrawExclam(world.draws).view(), "Yikes");

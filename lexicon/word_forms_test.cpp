@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "lexicon/test_world.h"
+#include "lexicon/lexicon_test_world.h"
 
 namespace vorbix {
 namespace {
@@ -76,7 +76,7 @@ TEST(WordFormsTest, DropFinalETrimsAndStirsTheSeed) {
       {"", "", "ing"},
   };
   for (const Case& c : cases) {
-    TestWorld world;
+    LexiconTestWorld world;
     world.random.seed = 77;
     EXPECT_EQ(DropFinalE(world.draws, c.input).view(), c.dropped) << c.input;
     EXPECT_NE(world.random.seed, 77u) << "the shuffle runs";

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/data_file_names.h"
 #include "common/file_problem.h"
 #include "common/random_source.h"
 #include "common/short_string.h"
@@ -13,10 +14,6 @@
 
 namespace vorbix {
 namespace {
-
-constexpr std::string_view kChooserName = "vorbsift";
-constexpr std::string_view kWordFile = "vorbgen.dat";
-constexpr std::string_view kTarget = "vorbgen.tmp";
 
 constexpr std::string_view kHelpLines[] = {
     "Usage: vorbmix DICTIONARY ORIGINAL",
@@ -44,12 +41,12 @@ bool DrawsDictionary(RandomSource& random, int32_t d, int32_t o) {
 
 // The chooser is looked for in the current directory, never on the search path; with a
 // user directory, the one beside the picker serves when the current directory has none.
-void RunChooser(Platform& platform) {
-  std::string program = "./" + platform.files.Resolve(kChooserName);
+void StartChooser(Platform& platform) {
+  std::string program = "./" + platform.files.Resolve(kChooserProgramName);
   if (!platform.userDirectory.empty() && !platform.files.IsReadableFile(program)) {
-    program = std::string(DirectoryOf(platform.programPath)) + std::string(kChooserName);
+    program = std::string(DirectoryOf(platform.programPath)) + std::string(kChooserProgramName);
   }
-  if (platform.processes.RunAndWait(program, kTarget) == -1) {
+  if (platform.processes.RunAndWait(program, kPickedWordFileName) == -1) {
     std::string reason = platform.processes.WhyNotStarted();
     if (!reason.empty()) {
       ReportFileProblem(platform.console, platform.files, platform.programPath,
@@ -61,12 +58,13 @@ void RunChooser(Platform& platform) {
 // vorbgen.dat from the current directory, with a user directory else from there or from
 // beside the picker, copied to vorbgen.tmp where the generator looks first.
 void CopyWordFile(Platform& platform) {
-  std::string from(kWordFile), to(kTarget);
+  std::string from(kWordFileName), to(kPickedWordFileName);
   if (!platform.userDirectory.empty()) {
     if (!platform.files.IsReadableFile(from)) {
-      from = DataFilePath(platform.files, platform.userDirectory, platform.programPath, kWordFile);
+      from =
+          DataFilePath(platform.files, platform.userDirectory, platform.programPath, kWordFileName);
     }
-    to = platform.userDirectory + std::string(kTarget);
+    to = platform.userDirectory + std::string(kPickedWordFileName);
   }
   if (platform.files.CopyFile(from, to) == 0) return;
   std::string reason = platform.files.WhyNotReadable(from);
@@ -95,7 +93,7 @@ int RunPicker(Platform& platform) {
   // failures: the exit code stays 0, the picker only decides where the next word file
   // comes from.
   if (DrawsDictionary(random, d, o)) {
-    RunChooser(platform);
+    StartChooser(platform);
   } else {
     CopyWordFile(platform);
   }

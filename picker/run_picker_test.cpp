@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/testing/fake_console.h"
+#include "common/testing/fake_process_runner.h"
 #include "common/testing/memory_file_system.h"
 
 namespace vorbix {
@@ -16,20 +17,7 @@ constexpr std::string_view kUsage =
     "Usage: VORBMIX <dictionary> <original>\r\n"
     "Where <dict>:<orig> is the probability ratio\r\n";
 
-struct Start {
-  std::string program, argument;
-  bool operator==(const Start&) const = default;
-};
-
-class RecordingRunner final : public ProcessRunner {
- public:
-  int RunAndWait(std::string_view program, std::string_view argument) override {
-    starts.push_back({std::string(program), std::string(argument)});
-    return exitCode;
-  }
-  std::vector<Start> starts;
-  int exitCode = 0;
-};
+using Start = FakeProcessRunner::Start;
 
 struct PickerWorld {
   explicit PickerWorld(std::vector<std::string> arguments, uint32_t clockStart = 0)
@@ -56,7 +44,7 @@ struct PickerWorld {
   ScriptedUnpredictableByte unpredictable;
   MemoryFileSystem files = WithWordFile();
   FakeConsole console;
-  RecordingRunner processes;
+  FakeProcessRunner processes;
   Platform platform;
 };
 

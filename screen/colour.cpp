@@ -3,7 +3,6 @@
 #include <array>
 
 #include "common/text_helpers.h"
-#include "screen/console_text.h"
 
 namespace vorbix {
 namespace {
@@ -15,12 +14,14 @@ constexpr char kWwivColourMark = '\x03';
 
 }  // namespace
 
+// A colour code never holds a line feed, so it goes to the console directly, not through
+// WriteText, which resets the colour at every line feed.
 void SetColour(Screen& screen, uint8_t index) {
   screen.currentColour = index;
   if (!screen.settings.ansiEnabled) return;
   if (screen.settings.ansiType == AnsiType::Wwiv) {
     const char code[] = {kWwivColourMark, static_cast<char>('0' + index)};
-    WriteText(screen, std::string_view(code, sizeof code));
+    screen.console.Write(std::string_view(code, sizeof code));
     return;
   }
   if (index < kPackedCodes.size()) WriteAnsiCode(screen, kPackedCodes[index]);
@@ -38,7 +39,7 @@ void WriteAnsiCode(Screen& screen, uint8_t code) {
     sequence += "[00;" + IntToText(code);
   }
   sequence += 'm';
-  WriteText(screen, sequence);
+  screen.console.Write(sequence.view());
 }
 
 }  // namespace vorbix

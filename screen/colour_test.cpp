@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "screen/console_text.h"
-#include "screen/test_screen.h"
+#include "screen/screen_test_world.h"
+#include "screen/write_text.h"
 
 namespace vorbix {
 namespace {
@@ -20,7 +20,7 @@ TEST(ColourTest, WriteAnsiCodeChoosesBoldAndBlinkByRange) {
       {151, "\x1b[01;05;1m"},  {255, "\x1b[01;05;105m"},
   };
   for (const Case& c : cases) {
-    TestScreen world;
+    ScreenTestWorld world;
     WriteAnsiCode(world.screen, c.code);
     EXPECT_EQ(world.console.output, c.sequence) << int(c.code);
   }
@@ -30,7 +30,7 @@ TEST(ColourTest, SetColourWritesTheCodeOfItsIndexInTheChosenForm) {
   const char* ansi[] = {"\x1b[00;37m",    "\x1b[00;01;36m", "\x1b[00;01;33m", "\x1b[00;35m",
                         "\x1b[00;01;37m", "\x1b[00;32m",    "\x1b[01;05;31m", "\x1b[00;01;4m"};
   for (uint8_t index = 0; index < 8; ++index) {
-    TestScreen normal, wwiv, off;
+    ScreenTestWorld normal, wwiv, off;
     normal.settings.ansiEnabled = true;
     wwiv.settings.ansiEnabled = true;
     wwiv.settings.ansiType = AnsiType::Wwiv;
@@ -58,7 +58,7 @@ TEST(ColourTest, NewLineResetsTheColourBetweenReturnAndLineFeed) {
        "0\n"},
   };
   for (const Case& c : cases) {
-    TestScreen world;
+    ScreenTestWorld world;
     world.settings.ansiEnabled = c.ansiEnabled;
     world.settings.ansiType = c.type;
     SetColour(world.screen, 2);
@@ -70,12 +70,12 @@ TEST(ColourTest, NewLineResetsTheColourBetweenReturnAndLineFeed) {
 }
 
 TEST(ColourTest, WriteTextCutsAt80AndResetsBeforeEveryLineFeed) {
-  TestScreen world;
+  ScreenTestWorld world;
   world.settings.ansiEnabled = true;
   WriteText(world.screen, "a\nb\n");
   EXPECT_EQ(world.console.output, "a\x1b[00;37m\nb\x1b[00;37m\n");
 
-  TestScreen plain;
+  ScreenTestWorld plain;
   WriteText(plain.screen, std::string_view(std::string(79, 'x') + "yz"));
   EXPECT_EQ(plain.console.output, std::string(79, 'x') + "y");
 }

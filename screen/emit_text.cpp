@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "common/text_helpers.h"
-#include "screen/after_line_break.h"
+#include "screen/spinner_and_pause.h"
 
 namespace vorbix {
 namespace {

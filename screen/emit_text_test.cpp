@@ -5,13 +5,24 @@
 #include <string>
 #include <vector>
 
-#include "screen/margin.h"
-#include "screen/test_screen.h"
+#include "screen/screen_test_world.h"
 
 namespace vorbix {
 namespace {
 
-class EmitTextTest : public ::testing::Test, public TestScreen {
+TEST(MarginTest, IsLeftSpacingSpacesAtMost80) {
+  struct Case {
+    uint8_t leftSpacing;
+    std::size_t size;
+  } cases[] = {{0, 0}, {5, 5}, {80, 80}, {100, 80}, {255, 80}};
+  for (const Case& c : cases) {
+    LayoutState layout;
+    SetMargin(layout, c.leftSpacing);
+    EXPECT_EQ(layout.margin.view(), std::string(c.size, ' ')) << int(c.leftSpacing);
+  }
+}
+
+class EmitTextTest : public ::testing::Test, public ScreenTestWorld {
  protected:
   void Emit(const std::string& text, bool sentenceStart = false) {
     EmitText(screen, sentenceStart, Text(text));
@@ -29,7 +40,7 @@ struct LayoutCase {
 
 void ExpectLayouts(const std::vector<LayoutCase>& cases) {
   for (const LayoutCase& c : cases) {
-    TestScreen world;
+    ScreenTestWorld world;
     world.screen.layout.lineLength = 60;
     world.screen.layout.column = c.column;
     EmitText(world.screen, false, Text(c.text));
@@ -85,7 +96,7 @@ TEST_F(EmitTextTest, CapitalisesAfterSentencePunctuationOnly) {
       {',', " and", " and "},
   };
   for (const Case& c : cases) {
-    TestScreen world;
+    ScreenTestWorld world;
     world.screen.layout.column = 10;
     world.screen.layout.lastChar = c.lastChar;
     EmitText(world.screen, false, Text(c.text));
@@ -108,7 +119,7 @@ TEST_F(EmitTextTest, DrawsOnceForEveryTextWithoutBreaksWhenParagraphsAreOff) {
     uint16_t paragraphLength;
   } cases[] = {{true, 0}, {true, 1}, {false, 2}};
   for (const Case& c : cases) {
-    TestScreen world;
+    ScreenTestWorld world;
     world.settings.streamMode = c.streamMode;
     world.settings.paragraphLength = c.paragraphLength;
     world.screen.layout.lineLength = 255;
@@ -137,7 +148,7 @@ TEST_F(EmitTextTest, StartsAParagraphOnlyForAStreamSentenceAwayFromColumnOne) {
       {false, true, 20, 1, false}, {true, true, 1, 1, false},
   };
   for (const Case& c : cases) {
-    TestScreen world;
+    ScreenTestWorld world;
     world.settings.streamMode = c.streamMode;
     world.settings.paragraphLength = 2;
     world.random.seed = SeedDrawing(2, c.draw);
@@ -161,7 +172,7 @@ TEST_F(EmitTextTest, OpensAStreamWithAnIndentUnlessItsFirstTextStartsAParagraph)
   EXPECT_EQ(console.output, "   One ");
   EXPECT_TRUE(layout.firstIndentDone);
 
-  TestScreen paragraphFirst;
+  ScreenTestWorld paragraphFirst;
   paragraphFirst.settings = settings;
   paragraphFirst.random.seed = SeedDrawing(2, 1);
   EmitText(paragraphFirst.screen, true, "One");

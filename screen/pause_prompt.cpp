@@ -1,7 +1,7 @@
 #include "screen/pause_prompt.h"
 
 #include "screen/colour.h"
-#include "screen/console_text.h"
+#include "screen/write_text.h"
 
 namespace vorbix {
 namespace {

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "screen/colour.h"
-#include "screen/test_screen.h"
+#include "screen/screen_test_world.h"
 
 namespace vorbix {
 namespace {
 
 TEST(PausePromptTest, ShowsThePromptInItsColourThenWaitsAndErasesIt) {
-  TestScreen world;
+  ScreenTestWorld world;
   world.settings.ansiEnabled = true;
   SetColour(world.screen, 2);
   world.console.output.clear();
@@ -31,7 +31,7 @@ TEST(PausePromptTest, ShowsThePromptInItsColourThenWaitsAndErasesIt) {
 }
 
 TEST(PausePromptTest, WritesNoColourCodesWhenColourIsOff) {
-  TestScreen world;
+  ScreenTestWorld world;
   world.screen.currentColour = 5;
   world.console.keys = {' '};
   PausePrompt(world.screen, "Banner", 0x1F);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "common/console.h"
@@ -39,6 +40,11 @@ struct LayoutState {
   ShortString<80> margin;
   char spinnerChar = '\\';
 };
+
+// The left margin of every line text layout begins: leftSpacing spaces, at most 80.
+inline void SetMargin(LayoutState& layout, uint8_t leftSpacing) {
+  layout.margin = std::string(leftSpacing, ' ');
+}
 
 // Everything text output reads and changes.
 struct Screen {

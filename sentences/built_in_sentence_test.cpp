@@ -13,7 +13,7 @@ namespace vorbix {
 namespace {
 
 // The texts the recorder saw, each with its flag in front.
-std::vector<std::string> Recorded(const SentenceWorld& world) {
+std::vector<std::string> Recorded(const SentenceTestWorld& world) {
   std::vector<std::string> lines;
   std::istringstream stream(world.console.output);
   for (std::string line; std::getline(stream, line);) lines.push_back(line);
@@ -58,7 +58,7 @@ TEST(BuiltInSentenceTest, OneSentenceDrawByDraw) {
   reference.seed = 22;
   for (const Draw& draw : draws) EXPECT_EQ(reference.Random(draw.n), draw.value) << draw.meaning;
 
-  SentenceWorld world;
+  SentenceTestWorld world;
   world.words.settings.noShuffle = true;
   world.Fill(NOUN, {"owl"});
   world.Fill(ADJECTIVE, {"red"});
@@ -74,7 +74,7 @@ TEST(BuiltInSentenceTest, OneSentenceDrawByDraw) {
   EXPECT_TRUE(world.draws.savedPhrase.empty());
 }
 
-void FillVariedLexicon(SentenceWorld& world) {
+void FillVariedLexicon(SentenceTestWorld& world) {
   world.Fill(NOUN, {"cat", "dog", "owl"});
   world.Fill(ADJECTIVE, {"old", "red", "tired"});
   world.Fill(PLURAL, {"mice", "geese"});
@@ -86,7 +86,7 @@ void FillVariedLexicon(SentenceWorld& world) {
 }
 
 TEST(BuiltInSentenceTest, TheEndMarkFollowsTheLastWordDirectly) {
-  SentenceWorld world(1234);
+  SentenceTestWorld world(1234);
   FillVariedLexicon(world);
   std::set<char> marks;
   for (int i = 0; i < 300; ++i) {
@@ -105,7 +105,7 @@ TEST(BuiltInSentenceTest, TheEndMarkFollowsTheLastWordDirectly) {
 }
 
 TEST(BuiltInSentenceTest, AFullTextEndsWithItsMarkAtTheCapacity) {
-  SentenceWorld world(77);
+  SentenceTestWorld world(77);
   // Every noun grows through sixteen nested nouns, far beyond one text.
   world.Fill(NOUN, {"long noun of words %"});
   world.Fill(PLURAL, {"many @"});
@@ -119,7 +119,7 @@ TEST(BuiltInSentenceTest, AFullTextEndsWithItsMarkAtTheCapacity) {
 }
 
 TEST(BuiltInSentenceTest, TheSubjectsArticleFollowsItsFirstWord) {
-  SentenceWorld world(555);
+  SentenceTestWorld world(555);
   world.Fill(NOUN, {"cat"});
   world.Fill(ADJECTIVE, {"old"});
   world.Fill(VERB, {"hop"});
@@ -140,7 +140,7 @@ TEST(BuiltInSentenceTest, TheSubjectsArticleFollowsItsFirstWord) {
 
 TEST(BuiltInSentenceTest, ASentenceIsOneTextWithTheCallersFlag) {
   for (bool sentenceStart : {true, false}) {
-    SentenceWorld world(99);
+    SentenceTestWorld world(99);
     FillVariedLexicon(world);
     BuiltInSentence(world.context, sentenceStart);
     std::vector<std::string> texts = Recorded(world);
@@ -153,7 +153,7 @@ TEST(BuiltInSentenceTest, ASentenceIsOneTextWithTheCallersFlag) {
 TEST(EmitExclamationTest, AFreshExclamationBecomesTheSavedPhrase) {
   int withSecond = 0;
   for (uint32_t clock = 0; clock < 40; ++clock) {
-    SentenceWorld world(clock * 13);
+    SentenceTestWorld world(clock * 13);
     world.Fill(EXCLAM, {"zap", "pow"});
     world.Fill(ADJECTIVE, {"slow"});
     world.Fill(PREP, {"by"});
@@ -175,7 +175,7 @@ TEST(EmitExclamationTest, AFreshExclamationBecomesTheSavedPhrase) {
 }
 
 TEST(EmitExclamationTest, ASavedPhraseComesBackMostOfTheTime) {
-  SentenceWorld world(4321);
+  SentenceTestWorld world(4321);
   world.Fill(EXCLAM, {"zap"});
   world.Fill(ADJECTIVE, {"slow"});
   world.Fill(PREP, {"by"});

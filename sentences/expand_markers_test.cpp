@@ -11,7 +11,7 @@ namespace vorbix {
 namespace {
 
 // One word in every table that a marker can reach without a choice of shapes.
-void FillSingleWords(SentenceWorld& world) {
+void FillSingleWords(SentenceTestWorld& world) {
   world.Fill(NOUN, {"owl"});
   world.Fill(PREP, {"under"});
   world.Fill(EXCLAM, {"zap"});
@@ -41,14 +41,14 @@ TEST(ExpandMarkersTest, ReplacesMarkersWhereTheyStand) {
       {"{", "redness"},
   };
   for (const Case& c : cases) {
-    SentenceWorld world(42);
+    SentenceTestWorld world(42);
     FillSingleWords(world);
     EXPECT_EQ(ExpandMarkers(world.draws, c.entry).view(), c.expected) << c.entry;
   }
 }
 
 TEST(ExpandMarkersTest, EveryMarkerIsReplaced) {
-  SentenceWorld world(5);
+  SentenceTestWorld world(5);
   FillSingleWords(world);
   world.Fill(PLURAL, {"mice"});
   world.Fill(ADVERB, {"soon"});
@@ -63,8 +63,8 @@ TEST(ExpandMarkersTest, EveryMarkerIsReplaced) {
 TEST(ExpandMarkersTest, TheLeftMarkerIsDrawnFirst) {
   int seedsWithTwoNouns = 0;
   for (uint32_t clock = 0; clock < 20; ++clock) {
-    SentenceWorld expanded(clock), drawn(clock);
-    for (SentenceWorld* world : {&expanded, &drawn}) {
+    SentenceTestWorld expanded(clock), drawn(clock);
+    for (SentenceTestWorld* world : {&expanded, &drawn}) {
       world->Fill(NOUN, {"ant", "bee", "cat", "dog", "eel", "fox", "gnu", "hen"});
     }
     Text left = DrawNoun(drawn.draws);
@@ -76,7 +76,7 @@ TEST(ExpandMarkersTest, TheLeftMarkerIsDrawnFirst) {
 }
 
 TEST(ExpandMarkersTest, AnExpansionIsCutAt255AndLosesTheMarkersBeyond) {
-  SentenceWorld world(9);
+  SentenceTestWorld world(9);
   world.Fill(NOUN, {"elephant"});
   world.Fill(NAME, {"Zed"});
   Text entry = std::string_view("%" + std::string(250, '.') + "&");
@@ -85,7 +85,7 @@ TEST(ExpandMarkersTest, AnExpansionIsCutAt255AndLosesTheMarkersBeyond) {
 }
 
 TEST(ExpandMarkersTest, NestedTooDeepItDropsMarkersAndDrawsNothing) {
-  SentenceWorld world(3);
+  SentenceTestWorld world(3);
   world.Fill(NOUN, {"owl"});
   world.draws.activeExpansions = kMaxExpansionNesting;
   uint32_t seed = world.words.random.seed;
@@ -94,7 +94,7 @@ TEST(ExpandMarkersTest, NestedTooDeepItDropsMarkersAndDrawsNothing) {
 }
 
 TEST(ExpandMarkersTest, AWordFileLeadingBackToItselfEndsAtTheNestingLimit) {
-  SentenceWorld world(17);
+  SentenceTestWorld world(17);
   world.Fill(NOUN, {"big %", "big %"});
   Text result = DrawNoun(world.draws);
   // The outermost entry and sixteen nested ones each give one "big".
@@ -105,7 +105,7 @@ TEST(ExpandMarkersTest, AWordFileLeadingBackToItselfEndsAtTheNestingLimit) {
 }
 
 TEST(ExpandMarkersTest, EntriesThatMultiplyEndByTheWorkBudget) {
-  SentenceWorld world(23);
+  SentenceTestWorld world(23);
   world.Fill(NOUN, {"o%%%%%%%%", "x%%%%%%%%"});
   uint32_t before = world.words.random.seed;
   Text result = DrawNoun(world.draws);

@@ -12,7 +12,7 @@
 namespace vorbix {
 namespace {
 
-void FillWords(SentenceWorld& world) {
+void FillWords(SentenceTestWorld& world) {
   world.Fill(NOUN, {"owl", "cat"});
   world.Fill(ADJECTIVE, {"red", "old"});
   world.Fill(PLURAL, {"mice"});
@@ -34,7 +34,7 @@ std::string KindOf(const std::string& recorded) {
   return "unknown: " + first;
 }
 
-std::map<std::string, int> KindsOf(SentenceWorld& world, int quotes) {
+std::map<std::string, int> KindsOf(SentenceTestWorld& world, int quotes) {
   std::map<std::string, int> kinds;
   for (int i = 0; i < quotes; ++i) {
     world.console.output.clear();
@@ -51,14 +51,14 @@ std::set<std::string> Names(const std::map<std::string, int>& kinds) {
 }
 
 TEST(GenerateSentenceTest, AMissingTemplateFileEndsTheRun) {
-  SentenceWorld world;
+  SentenceTestWorld world;
   Status status = GenerateSentence(world.context, true);
   EXPECT_EQ(status.exitCode(), 1);
   EXPECT_EQ(world.console.output, "\r\n\"VORBGEN.SEN\" word file missing!\r\n\r\n");
 }
 
 TEST(GenerateSentenceTest, WithoutTemplatesAQuoteIsEmptyAfterItsOutcomeDraw) {
-  SentenceWorld world;
+  SentenceTestWorld world;
   FillWords(world);
   world.WriteTemplates("; only a comment\n:DO-14\n");
   world.words.random.seed = 99;
@@ -84,7 +84,7 @@ TEST(GenerateSentenceTest, AMinimumFormWithinTheTemplatesKeepsTheLowerOnesOut) {
       {0, {"T1", "T2", "T3", "T4", "T5", "exclamation", "built-in"}},
   };
   for (const Case& c : cases) {
-    SentenceWorld world(c.minimumForm * 1000);
+    SentenceTestWorld world(c.minimumForm * 1000);
     FillWords(world);
     world.WriteTemplates(kFiveTemplates);
     world.minimumForm = c.minimumForm;
@@ -113,7 +113,7 @@ TEST(GenerateSentenceTest, AForcingLineDecidesEveryQuote) {
       {":DO--2\n", {"T1", "T2", "T3", "T4", "T5", "exclamation", "built-in"}},
   };
   for (const Case& c : cases) {
-    SentenceWorld world(1234);
+    SentenceTestWorld world(1234);
     FillWords(world);
     world.WriteTemplates(std::string(c.forcing) + std::string(kFiveTemplates));
     EXPECT_EQ(Names(KindsOf(world, 300)), c.kinds) << c.forcing;
@@ -121,7 +121,7 @@ TEST(GenerateSentenceTest, AForcingLineDecidesEveryQuote) {
 }
 
 TEST(GenerateSentenceTest, VariablesStartEmptyInEveryQuote) {
-  SentenceWorld world(8);
+  SentenceTestWorld world(8);
   FillWords(world);
   world.WriteTemplates(":DO-1\n-\nseen [@\n:@=NOUN\nnow @\n");
   for (int i = 0; i < 3; ++i) {
@@ -132,7 +132,7 @@ TEST(GenerateSentenceTest, VariablesStartEmptyInEveryQuote) {
 }
 
 TEST(GenerateSentenceTest, TheFileIsReadOnlyOnce) {
-  SentenceWorld world(8);
+  SentenceTestWorld world(8);
   FillWords(world);
   world.WriteTemplates(":DO-1\n-\nfirst\n");
   ASSERT_TRUE(GenerateSentence(world.context, true).ok());
@@ -143,7 +143,7 @@ TEST(GenerateSentenceTest, TheFileIsReadOnlyOnce) {
 
 // Through the real screen output, the same clock gives the same bytes.
 std::string Quotes(uint32_t clock) {
-  SentenceWorld world(clock);
+  SentenceTestWorld world(clock);
   world.context.emitText = EmitText;
   world.Fill(NOUN, {"owl", "cousin of &", "[^ egg"});
   world.Fill(NAME, {"Ann", "Bob"});

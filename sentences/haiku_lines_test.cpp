@@ -11,7 +11,7 @@
 namespace vorbix {
 namespace {
 
-void FillWords(SentenceWorld& world) {
+void FillWords(SentenceTestWorld& world) {
   world.Fill(NOUN, {"owl"});
   world.Fill(ADJECTIVE, {"red"});
   world.Fill(PLURAL, {"mice"});
@@ -40,7 +40,7 @@ TEST(HaikuLinesTest, EachLineKindEndsWithItsOwnMarks) {
       {"middle", HaikuMiddleLine, {":", ";", "...", ".", ",", ""}},
   };
   for (const Case& c : cases) {
-    SentenceWorld world(606);
+    SentenceTestWorld world(606);
     FillWords(world);
     std::set<std::string> marks;
     for (int i = 0; i < 400; ++i) {
@@ -55,7 +55,7 @@ TEST(HaikuLinesTest, EachLineKindEndsWithItsOwnMarks) {
 }
 
 TEST(HaikuLinesTest, PhrasesForTheMiddleLine) {
-  SentenceWorld world(77);
+  SentenceTestWorld world(77);
   FillWords(world);
   std::set<std::string> verbs, nouns;
   for (int i = 0; i < 200; ++i) {

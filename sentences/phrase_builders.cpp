@@ -13,10 +13,7 @@ namespace {
 // are evaluated in no fixed order, and the order of draws is what makes a run repeat.
 
 Text PluralBase(DrawContext& draws) {
-  const LexiconSettings& settings = draws.settings;
-  if (settings.speechMode && draws.Random(settings.coherency) == 0 && !draws.speechTopic.empty()) {
-    return draws.speechTopic;
-  }
+  if (ReturnsToTopic(draws)) return draws.speechTopic;
   return DrawNoun(draws);
 }
 
@@ -98,7 +95,7 @@ Text DrawAdverbial(DrawContext& draws) {
       result = DrawPrepPhrase(draws);
       break;
   }
-  if (draws.Random(5) == 0) draws.savedPhrase = result;
+  SaveOneTimeInFive(draws, result);
   ShuffleSeed(draws);
   return result;
 }

@@ -14,7 +14,7 @@
 namespace vorbix {
 namespace {
 
-void FillSmallLexicon(SentenceWorld& world) {
+void FillSmallLexicon(SentenceTestWorld& world) {
   world.Fill(PREP, {"by", "near"});
   world.Fill(PLACE, {"Rome", "Oslo"});
   world.Fill(NOUN, {"owl", "cat"});
@@ -43,7 +43,7 @@ TEST(PhraseBuildersTest, EachBuilderStirsTheSeedWhereItsPiecesSay) {
   for (const Case& c : cases) {
     std::set<int> seen;
     for (uint32_t clock = 0; clock < 60; ++clock) {
-      SentenceWorld world(clock * 7);
+      SentenceTestWorld world(clock * 7);
       FillSmallLexicon(world);
       world.words.random.seed = clock * 2654435761u;
       c.build(world.draws);
@@ -84,8 +84,8 @@ Text ReplayAdverbial(DrawContext& draws) {
 
 TEST(PhraseBuildersTest, AdverbialsFollowTheirDrawsInOrder) {
   for (uint32_t clock = 0; clock < 80; ++clock) {
-    SentenceWorld built(clock), replayed(clock);
-    for (SentenceWorld* world : {&built, &replayed}) {
+    SentenceTestWorld built(clock), replayed(clock);
+    for (SentenceTestWorld* world : {&built, &replayed}) {
       FillSmallLexicon(*world);
       world->words.random.seed = clock * 40503u + 1u;
     }
@@ -102,7 +102,7 @@ TEST(PhraseBuildersTest, AnAdverbTableOfFewerThanThreeIsNeverRead) {
     bool tableUsed;
   } cases[] = {{{}, false}, {{"ADVERB", "ADVERB"}, false}, {{"ADVERB", "ADVERB", "ADVERB"}, true}};
   for (const Case& c : cases) {
-    SentenceWorld world(31);
+    SentenceTestWorld world(31);
     world.Fill(ADJECTIVE, {"slow"});
     world.Fill(NOUN, {"owl"});
     world.Fill(PLACE, {"Rome"});
@@ -120,7 +120,7 @@ TEST(PhraseBuildersTest, AnAdverbTableOfFewerThanThreeIsNeverRead) {
 }
 
 TEST(PhraseBuildersTest, AnAdjectiveInEdSurvivesOneTimeInThree) {
-  SentenceWorld world(8);
+  SentenceTestWorld world(8);
   world.Fill(ADJECTIVE, {"bored", "calm"});
   int boredly = 0, calmly = 0;
   for (int i = 0; i < 3000; ++i) {
@@ -136,7 +136,7 @@ TEST(PhraseBuildersTest, AnAdjectiveInEdSurvivesOneTimeInThree) {
 
 TEST(PhraseBuildersTest, PluralsTakeTheSpeechTopicOnlyInSpeechMode) {
   for (bool speech : {false, true}) {
-    SentenceWorld world(12);
+    SentenceTestWorld world(12);
     world.Fill(PLURAL, {"mice"});
     world.Fill(NOUN, {"owl"});
     world.words.settings.speechMode = speech;
@@ -155,7 +155,7 @@ TEST(PhraseBuildersTest, ThePrepositionIsDrawnBeforeTheShape) {
   const char* shapes[8] = {"by an owl",   "by a red owl",    "by an owl",  "by a red owl",
                            "by the owls", "by the red owls", "by the owl", "by the red owl"};
   for (uint32_t seed = 1; seed <= 60; ++seed) {
-    SentenceWorld world;
+    SentenceTestWorld world;
     world.Fill(PREP, {"by"});
     world.Fill(ADJECTIVE, {"red"});
     world.Fill(NOUN, {"owl"});
@@ -175,7 +175,7 @@ TEST(PhraseBuildersTest, ThePrepositionIsDrawnBeforeTheShape) {
 TEST(PhraseBuildersTest, RemarksRepeatTheSavedPhraseUnlessTheFirstDrawIsZero) {
   for (bool saved : {false, true}) {
     for (uint32_t seed = 1; seed <= 40; ++seed) {
-      SentenceWorld world;
+      SentenceTestWorld world;
       world.Fill(EXCLAM, {"zap"});
       world.Fill(PREP, {"by"});
       world.Fill(NOUN, {"owl"});

@@ -6,7 +6,7 @@
 
 #include "common/testing/fake_console.h"
 #include "common/testing/memory_file_system.h"
-#include "lexicon/test_world.h"
+#include "lexicon/lexicon_test_world.h"
 #include "screen/screen.h"
 #include "sentences/expand_markers.h"
 #include "sentences/sentence_context.h"
@@ -25,8 +25,8 @@ inline void RecordEmit(Screen& screen, bool sentenceStart, const Text& text) {
 
 // A fresh sentence layer over a scripted word layer, with markers expanded, a wide screen
 // without paragraphs, and a program directory in memory for the template file.
-struct SentenceWorld {
-  explicit SentenceWorld(uint32_t clockStart = 0) : words(clockStart) {
+struct SentenceTestWorld {
+  explicit SentenceTestWorld(uint32_t clockStart = 0) : words(clockStart) {
     InstallMarkerExpansion(words.draws);
     screenSettings.paragraphLength = 0;
     screen.layout.lineLength = 255;
@@ -39,7 +39,7 @@ struct SentenceWorld {
     files.Write("/vorbix/" + std::string(kTemplateFileName), bytes);
   }
 
-  TestWorld words;
+  LexiconTestWorld words;
   DrawContext& draws = words.draws;
   FakeConsole console;
   ScreenSettings screenSettings;

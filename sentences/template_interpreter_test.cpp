@@ -42,7 +42,7 @@ TEST(FillTextLineTest, ReplacesVariablesInPasses) {
 }
 
 // One word in each of the twelve tables, so every draw is known by its category.
-void FillEveryTable(SentenceWorld& world) {
+void FillEveryTable(SentenceTestWorld& world) {
   const char* words[kCategoryCount] = {"by",  "Rome", "owl",     "mice", "red", "soon",
                                        "Ann", "hop",  "hopping", "sir",  "zap", "thus"};
   for (int category = 1; category <= kCategoryCount; ++category) {
@@ -64,7 +64,7 @@ TEST(DefinitionLineTest, KeywordsSetVariablesAndOtherLinesKeepTheDefault) {
   for (const Case& c : cases) {
     std::set<std::string> values;
     for (uint32_t clock = 0; clock < 40; ++clock) {
-      SentenceWorld world(clock * 101);
+      SentenceTestWorld world(clock * 101);
       FillEveryTable(world);
       world.words.random.seed = clock * 2654435761u;
       TemplateVariables variables;
@@ -88,8 +88,8 @@ TEST(DefinitionLineTest, KeywordsSetVariablesAndOtherLinesKeepTheDefault) {
 
 TEST(DefinitionLineTest, TheDefaultIsDrawnBeforeTheKeyword) {
   for (uint32_t clock = 0; clock < 30; ++clock) {
-    SentenceWorld defined(clock * 7), replayed(clock * 7);
-    for (SentenceWorld* world : {&defined, &replayed}) {
+    SentenceTestWorld defined(clock * 7), replayed(clock * 7);
+    for (SentenceTestWorld* world : {&defined, &replayed}) {
       FillEveryTable(*world);
       world->Fill(NOUN, {"cat", "dog"});
       world->words.random.seed = clock;
@@ -107,7 +107,7 @@ TEST(DefinitionLineTest, TheDefaultIsDrawnBeforeTheKeyword) {
 }
 
 TEST(DefinitionLineTest, AValueKeepsItsFirst100Characters) {
-  SentenceWorld world(3);
+  SentenceTestWorld world(3);
   world.Fill(NOUN, {"&&&&&&&&&&&&&&&&&&&&&"});
   world.Fill(NAME, {"abcdefghijklmnop"});
   TemplateVariables variables;
@@ -132,7 +132,7 @@ class ExpandTemplateTest : public ::testing::Test {
     return world.console.output;
   }
 
-  SentenceWorld world{21};
+  SentenceTestWorld world{21};
 };
 
 TEST_F(ExpandTemplateTest, OnlyTheFirstTextLineCarriesSentenceStart) {

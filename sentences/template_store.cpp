@@ -19,11 +19,6 @@ constexpr std::string_view kCannotOpenTemplateFile = "cannot open template file"
 // Room kept at the end of the block for the closing entry.
 constexpr std::size_t kClosingEntrySize = 1 + kEndLine.size();
 
-constexpr std::string_view kTooManyTemplates =
-    "Warning: \"VORBGEN.SEN\" holds more than 1000 templates; the rest of it is not read.";
-constexpr std::string_view kTooManyBytes =
-    "Warning: \"VORBGEN.SEN\" holds more than 65535 bytes; the rest of it is not read.";
-
 void Store(TemplateStore& store, std::string_view line) {
   store.storeBytes[store.storeLength] = static_cast<uint8_t>(line.size());
   for (std::size_t i = 0; i < line.size(); ++i) {
@@ -32,16 +27,26 @@ void Store(TemplateStore& store, std::string_view line) {
   store.storeLength = static_cast<uint16_t>(store.storeLength + 1 + line.size());
 }
 
-// The warning for a line the store cannot take, or an empty view when it fits.
-std::string_view Overflow(const TemplateStore& store, const Text& line) {
-  if (line[0] == '-' && store.templateCount == kMaxTemplates) return kTooManyTemplates;
-  if (store.storeLength + 1 + line.size() + kClosingEntrySize > kStoreSize) return kTooManyBytes;
+// The warning for a template file beyond what the store holds: "templates" or "bytes".
+std::string OverflowWarning(std::size_t limit, std::string_view unit) {
+  return "Warning: \"" + UpperCase(kTemplateFileName).str() + "\" holds more than " +
+         std::to_string(limit) + " " + std::string(unit) + "; the rest of it is not read.";
+}
+
+// The warning for a line the store cannot take, or an empty text when it fits.
+std::string Overflow(const TemplateStore& store, const Text& line) {
+  if (line[0] == '-' && store.templateCount == kMaxTemplates) {
+    return OverflowWarning(kMaxTemplates, "templates");
+  }
+  if (store.storeLength + 1 + line.size() + kClosingEntrySize > kStoreSize) {
+    return OverflowWarning(kStoreSize, "bytes");
+  }
   return {};
 }
 
 // Takes one trimmed line that is neither blank nor a comment; false when it does not fit.
 bool TakeLine(TemplateStore& store, const Text& line, Console& console) {
-  std::string_view overflow = Overflow(store, line);
+  std::string overflow = Overflow(store, line);
   if (!overflow.empty()) {
     console.WriteErrorLine(overflow);
     return false;
@@ -100,7 +105,7 @@ Status LoadTemplateFileFrom(TemplateStore& store, FileSystem& files, Console& co
   if (!store.storeBytes) store.storeBytes.reset(new (std::nothrow) uint8_t[kStoreSize]);
   if (!store.storeBytes) {
     // Nothing tells how much is free, so the message gives none.
-    WriteLine(console, "Insufficient memory. [0/65535]");
+    WriteLine(console, "Insufficient memory. [0/" + std::to_string(kStoreSize) + "]");
     return Status::Exit(1);
   }
   OpenedFile opened = files.OpenForReading(path);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/console.h"
+#include "common/data_file_names.h"
 #include "common/file_system.h"
 #include "common/short_string.h"
 #include "common/status.h"
@@ -17,7 +18,6 @@ namespace vorbix {
 // The line that ends a template file, and the entry that closes every store.
 inline constexpr std::string_view kEndLine = ":END";
 
-inline constexpr std::string_view kTemplateFileName = "vorbgen.sen";
 inline constexpr std::size_t kStoreSize = 65535;
 inline constexpr int16_t kMaxTemplates = 1000;
 

@@ -26,7 +26,7 @@ class TemplateStoreTest : public ::testing::Test {
     return entries;
   }
 
-  SentenceWorld world;
+  SentenceTestWorld world;
 };
 
 using Entries = std::vector<std::string>;

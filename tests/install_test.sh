@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and runs the installed programs through their
 # links in bin/ from other directories, as a user of the install would.
-# Usage: install_test.sh CMAKE BUILD_DIR
+# Usage: install_test.sh CMAKE BUILD_DIR VERSION
 set -euo pipefail
 cmake=$1
 build=$2
+header="Your Blurbit: (v$3)"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() {
@@ -30,8 +31,8 @@ if ls "$lib" "$prefix/bin" | grep -q scripted; then fail "a test program was ins
 expect_quote() {
   local output
   output=$(cd "$work/elsewhere" && "$@") || fail "$* ended with code $?"
-  grep -q "Your Blurbit: (v4.31)" <<<"$output" || fail "$* printed no quote: $output"
-  [ "$(tr -d '\r\n ' <<<"${output#*Your Blurbit: (v4.31)}")" != "" ] ||
+  grep -qF "$header" <<<"$output" || fail "$* printed no quote: $output"
+  [ "$(tr -d '\r\n ' <<<"${output#*"$header"}")" != "" ] ||
     fail "$* printed an empty quote"
 }
 mkdir "$work/elsewhere"
@@ -81,7 +82,7 @@ as_user "$bin/vorbsift" mine.dat >/dev/null || fail "vorbsift failed with a user
 expect_user_quote() {
   local output
   output=$(as_user "$@") || fail "$* ended with code $?"
-  grep -q "Your Blurbit: (v4.31)" <<<"$output" || fail "$* printed no quote: $output"
+  grep -qF "$header" <<<"$output" || fail "$* printed no quote: $output"
 }
 expect_user_quote "$bin/vorbgen" /W:mine.dat
 for weights in "1 0" "0 1"; do

@@ -2,7 +2,7 @@
 """Fails on an include that points against the order of the folders.
 
 Each library folder may include only the folders below it. Test files (those named
-*_test.cpp, *test_world.h or test_*.h, and everything in common/testing/) may also include
+*_test.cpp or *_test_world.h, and everything in common/testing/) may also include
 common/testing/ and the end-to-end helpers of tests/. Folders not listed here (tests, fuzz,
 bench) sit on top and may include anything.
   tools/check_layering.py [ROOT]     ROOT defaults to the repository holding this script
@@ -28,7 +28,7 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 def is_test_file(relative: pathlib.PurePosixPath) -> bool:
     name = relative.name
     return (str(relative).startswith("common/testing/") or name.endswith("_test.cpp")
-            or name.endswith("test_world.h") or name.startswith("test_"))
+            or name.endswith("_test_world.h"))
 
 
 def problems(root: pathlib.Path):

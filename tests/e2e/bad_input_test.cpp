@@ -14,9 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "common/testing/run_program.h"
-#include "common/testing/temp_dir.h"
-#include "tests/e2e/generator_fixture.h"
+#include "common/version.h"
+#include "tests/e2e/generator_copy.h"
 #include "tests/e2e/program_copy.h"
 
 namespace vorbix {
@@ -24,40 +23,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Long enough for the sanitizer build; a run that takes longer counts as a hang.
-constexpr int kTimeLimitMs = 120'000;
-constexpr const char* kQuoteHeader = "Your Blurbit: (v4.31)";
-constexpr const char* kStreamHeader = "\r\nVorbix: (v4.31)\r\n\r\n";
+constexpr const char* kQuoteHeader = "Your Blurbit: (v" VORBIX_VERSION ")";
+constexpr const char* kStreamHeader = "\r\nVorbix: (v" VORBIX_VERSION ")\r\n\r\n";
 constexpr const char* kPausePrompt = "[Pause- Space=Continue, Q=Quit]";
 constexpr const char* kRepeatPrompt = "\"Q\"=exit, any other key to continue...";
 constexpr const char* kOutputError = "cannot write to standard output";
 // Every quote is template 1, which prints one noun.
 constexpr const char* kNounTemplate = "-\r\n:@=NOUN\r\n@.\r\n:DO-1\r\n";
-
-// A built program copied into a fresh directory of its own and run there with a time limit.
-struct Installed {
-  explicit Installed(const char* built, const char* name = nullptr)
-      : program(CopyProgramInto(dir, built)) {
-    if (name != nullptr) {
-      fs::rename(program, dir.File(name));
-      program = dir.File(name);
-    }
-  }
-
-  ProgramRun Run(std::vector<std::string> arguments, ProgramRequest request = {}) const {
-    request.program = program;
-    request.arguments = std::move(arguments);
-    if (request.workingDirectory.empty()) request.workingDirectory = dir.path();
-    request.environment.push_back("VORBIX_CLOCK=4242");
-    if (request.timeoutMs == 0) request.timeoutMs = kTimeLimitMs;
-    return RunProgram(request);
-  }
-
-  std::vector<std::string> Entries() const { return dir.Entries(); }
-
-  TempDir dir;
-  std::string program;
-};
 
 std::string Label(const std::vector<std::string>& arguments) {
   std::string label;
@@ -132,7 +104,7 @@ TEST(BadWordFileTest, EveryModeEndsWithEachQuoteMadeOrEmpty) {
   const std::vector<std::vector<std::string>> modes = {{},          {"/Q3"},           {"/STREAM"},
                                                        {"/SPEECH"}, {"/HAIKU", "/Q3"}, {"/R"}};
   for (const WordFileCase& bad : BadWordFiles()) {
-    Installed generator(VORBGEN_SCRIPTED);
+    ProgramCopy generator(VORBGEN_SCRIPTED);
     generator.dir.Write("vorbgen.dat", bad.bytes);
     generator.dir.Write("vorbgen.sen", kFixtureTemplates);
     for (const std::vector<std::string>& mode : modes) {
@@ -154,7 +126,7 @@ TEST(BadWordFileTest, EveryModeEndsWithEachQuoteMadeOrEmpty) {
 }
 
 TEST(BadWordFileTest, LongLinesAreCutAndCrowdedSectionsKeepTheirFirstWords) {
-  Installed generator(VORBGEN_SCRIPTED);
+  ProgramCopy generator(VORBGEN_SCRIPTED);
   generator.dir.Write("vorbgen.sen", kNounTemplate);
 
   generator.dir.Write("vorbgen.dat", ":NOUN\r\n" + std::string(1 << 20, 'x') + "\r\ngoat\r\n");
@@ -199,7 +171,7 @@ TEST(BadTemplateFileTest, AFileBeyondTheStoreIsReadAsFarAsItFitsWithOneWarning) 
       {"100 KB", longFile, "holds more than 65535 bytes"},
   };
   for (const auto& big : cases) {
-    Installed generator(VORBGEN_SCRIPTED);
+    ProgramCopy generator(VORBGEN_SCRIPTED);
     generator.dir.Write("vorbgen.dat", kFixtureWords);
     generator.dir.Write("vorbgen.sen", big.bytes);
     for (const std::vector<std::string>& mode :
@@ -222,7 +194,7 @@ TEST(BadTemplateFileTest, AFileBeyondTheStoreIsReadAsFarAsItFitsWithOneWarning) 
 }
 
 TEST(BadTemplateFileTest, UndefinedVariablesAndUnknownKeywordsLeaveNoMarkers) {
-  Installed generator(VORBGEN_SCRIPTED);
+  ProgramCopy generator(VORBGEN_SCRIPTED);
   generator.dir.Write("vorbgen.dat", kFixtureWords);
   // Unknown keywords keep the default word; variables that no line defines stay empty.
   generator.dir.Write("vorbgen.sen",
@@ -244,8 +216,8 @@ constexpr const char* kChooserWords = ":PREP\r\nunder\r\n:NOUN\r\ngoat\r\n:PLURA
 constexpr const char* kOldTarget = "the old target\r\n";
 
 // The chooser with its word file and an existing target beside it.
-struct ChooserPlace : Installed {
-  ChooserPlace() : Installed(VORBSIFT_SCRIPTED) {
+struct ChooserCopy : ProgramCopy {
+  ChooserCopy() : ProgramCopy(VORBSIFT_SCRIPTED) {
     dir.Write("vorbgen.dat", kChooserWords);
     dir.Write("new.dat", kOldTarget);
   }
@@ -261,8 +233,6 @@ TEST(BadDictionaryTest, FailuresEndWithTheirCodeAndLeaveTheTargetAsItWas) {
   } const cases[] = {
       {"a bad number", "1 dog\r\n5word\r\n", "new.dat", 106,
        "(This can take a little time)\r\nRuntime error 106.\r\n"},
-      {"a number beyond 32 bits", "1 dog\r\n4294967296 cat\r\n", "new.dat", 106,
-       "(This can take a little time)\r\nRuntime error 106.\r\n"},
       {"no dictionary", nullptr, "new.dat", 2,
        "(This can take a little time)\r\nRuntime error 002.\r\n"},
       {"a target in a missing directory", "1 dog\r\n", "nodir/new.dat", 1,
@@ -270,7 +240,7 @@ TEST(BadDictionaryTest, FailuresEndWithTheirCodeAndLeaveTheTargetAsItWas) {
       {"the word file as target", "1 dog\r\n", "VorbGen.Dat", 1, " is an invalid target file.\r\n"},
   };
   for (const auto& bad : cases) {
-    ChooserPlace chooser;
+    ChooserCopy chooser;
     if (bad.dictionary != nullptr) chooser.dir.Write("Vorbgen.Dct", bad.dictionary);
     std::vector<std::string> before = chooser.Entries();
     ProgramRun run = chooser.Run({bad.target});
@@ -283,7 +253,7 @@ TEST(BadDictionaryTest, FailuresEndWithTheirCodeAndLeaveTheTargetAsItWas) {
 }
 
 TEST(BadDictionaryTest, ACategoryWithoutCandidatesKeepsTheWordFilesWords) {
-  ChooserPlace chooser;
+  ChooserCopy chooser;
   chooser.dir.Write("Vorbgen.Dct", "1 dog\r\n");  // nouns only
   ProgramRun run = chooser.Run({"new.dat"});
   EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -338,7 +308,7 @@ TEST(BadDictionaryTest, AnUnwritableTargetOrDirectoryIsNeverChanged) {
       {"a read-only target", false, "new.dat", 1, "\r\nUsage: VORBSIFT <filename>\r\n"},
   };
   for (const auto& bad : cases) {
-    ChooserPlace chooser;
+    ChooserCopy chooser;
     chooser.dir.Write("Vorbgen.Dct", "1 dog\r\n");
     std::vector<std::string> before = chooser.Entries();
     ProgramRun run;
@@ -366,12 +336,12 @@ TEST(BadPickerTest, AChooserThatIsMissingCannotStartOrFailsLosesNoFile) {
       {"a chooser that fails", true, fs::perms(0755)},
   };
   for (const auto& bad : cases) {
-    Installed picker(VORBMIX_SCRIPTED);
+    ProgramCopy picker(VORBMIX_SCRIPTED);
     picker.dir.Write("vorbgen.dat", kChooserWords);
     picker.dir.Write("vorbgen.tmp", kOldWords);
     picker.dir.Write("Vorbgen.Dct", "dog\r\n");  // no number: the chooser ends with 106
     if (bad.install) {
-      fs::copy_file(VORBSIFT_SCRIPTED, picker.dir.File("vorbsift"));
+      picker.Add(VORBSIFT_SCRIPTED, "vorbsift");
       fs::permissions(picker.dir.File("vorbsift"), bad.permissions);
     }
     std::vector<std::string> before = picker.Entries();
@@ -387,7 +357,7 @@ TEST(BadPickerTest, AChooserThatIsMissingCannotStartOrFailsLosesNoFile) {
 }
 
 TEST(ClosedChannelTest, AClosedStandardOutputIsAnErrorOnStandardError) {
-  Installed generator(VORBGEN_SCRIPTED);
+  ProgramCopy generator(VORBGEN_SCRIPTED);
   generator.dir.Write("vorbgen.dat", kFixtureWords);
   generator.dir.Write("vorbgen.sen", kFixtureTemplates);
   for (const std::vector<std::string>& mode :
@@ -404,7 +374,7 @@ TEST(ClosedChannelTest, AClosedStandardOutputIsAnErrorOnStandardError) {
 
   // The chooser's progress shows as it goes, so it ends at its first line, before any work,
   // and leaves nothing behind.
-  ChooserPlace chooser;
+  ChooserCopy chooser;
   chooser.dir.Write("Vorbgen.Dct", "1 dog\r\n2 cats\r\n4 sing\r\n");
   std::vector<std::string> before = chooser.Entries();
   ProgramRun run = chooser.Run({"closed.dat"}, {.closeOutput = true});
@@ -414,7 +384,7 @@ TEST(ClosedChannelTest, AClosedStandardOutputIsAnErrorOnStandardError) {
 }
 
 TEST(ClosedChannelTest, TheEndOfInputAtAPromptAnswersQuit) {
-  Installed generator(VORBGEN_SCRIPTED);
+  ProgramCopy generator(VORBGEN_SCRIPTED);
   generator.dir.Write("vorbgen.dat", kFixtureWords);
   generator.dir.Write("vorbgen.sen", kFixtureTemplates);
   ProgramRun paused = generator.Run({"/PR1", "/STREAM"});
@@ -443,7 +413,7 @@ std::vector<std::string> StreamBody(const std::string& output) {
 }
 
 TEST(HugeSwitchTest, NumbersBeyondTheirWidthsStillGiveARunThatEnds) {
-  Installed generator(VORBGEN_SCRIPTED);
+  ProgramCopy generator(VORBGEN_SCRIPTED);
   generator.dir.Write("vorbgen.dat", kFixtureWords);
   generator.dir.Write("vorbgen.sen", kFixtureTemplates);
   struct {
@@ -501,7 +471,7 @@ TEST(OddInputTest, ADeviceOrAPipeAsAnyInputEndsAtOnceWithAnError) {
   };
   for (const auto& odd : cases) {
     for (bool pipe : {false, true}) {
-      Installed place(odd.program);
+      ProgramCopy place(odd.program);
       place.dir.Write("vorbgen.dat", kChooserWords);
       place.dir.Write("vorbgen.sen", kNounTemplate);
       place.dir.Write("Vorbgen.Dct", "1 dog\r\n");
@@ -525,7 +495,7 @@ TEST(OddInputTest, ADeviceOrAPipeAsAnyInputEndsAtOnceWithAnError) {
 
 // Targets that the write could not replace are refused before any work.
 TEST(OddInputTest, ATargetTheWriteCannotMakeIsRefusedBeforeAnyWork) {
-  ChooserPlace chooser;
+  ChooserCopy chooser;
   chooser.dir.Write("Vorbgen.Dct", "1 dog\r\n");
   std::vector<std::string> before = chooser.Entries();
   // Its temporary name would pass the longest name a directory holds.
@@ -538,7 +508,7 @@ TEST(OddInputTest, ATargetTheWriteCannotMakeIsRefusedBeforeAnyWork) {
 
 // Control bytes in a downloaded word file never reach the terminal; colours do.
 TEST(OddInputTest, TerminalControlInAWordFileIsDropped) {
-  Installed generator(VORBGEN_SCRIPTED);
+  ProgramCopy generator(VORBGEN_SCRIPTED);
   generator.dir.Write("vorbgen.sen", kNounTemplate);
   generator.dir.Write("vorbgen.dat",
                       ":NOUN\r\ngo\x1b]0;title\x07"
@@ -550,7 +520,7 @@ TEST(OddInputTest, TerminalControlInAWordFileIsDropped) {
 // A chooser started as a child whose standard output is read as it comes.
 class WatchedChooser {
  public:
-  WatchedChooser(const Installed& place, const std::vector<std::string>& arguments) {
+  WatchedChooser(const ProgramCopy& place, const std::vector<std::string>& arguments) {
     int fds[2];
     EXPECT_EQ(pipe(fds), 0);
     pid_ = fork();
@@ -605,7 +575,7 @@ bool HasTemporary(const std::vector<std::string>& entries) {
 }
 
 TEST(SignalTest, AnEndingSignalRemovesTheTemporaryFileAndEndsByThatSignal) {
-  ChooserPlace chooser;
+  ChooserCopy chooser;
   std::string big = "127 first\r\n";
   for (int i = 0; i < 300'000; ++i) big += "128 filler" + std::to_string(i) + "\r\n";
   chooser.dir.Write("Vorbgen.Dct", big);
@@ -630,16 +600,12 @@ TEST(SignalTest, AnEndingSignalRemovesTheTemporaryFileAndEndsByThatSignal) {
 }
 
 TEST(SignalTest, AFileSizeLimitFailsTheWriteWithItsRuntimeError) {
-  ChooserPlace chooser;
+  ChooserCopy chooser;
   chooser.dir.Write("Vorbgen.Dct", "1 dog\r\n");
   std::vector<std::string> before = chooser.Entries();
   // One block of 512 bytes: the word file is far larger.
-  ProgramRun run =
-      RunProgram({.program = "/bin/sh",
-                  .arguments = {"-c", "ulimit -f 1 && exec \"$0\" new.dat", chooser.program},
-                  .workingDirectory = chooser.dir.path(),
-                  .environment = {"VORBIX_CLOCK=4242"},
-                  .timeoutMs = kTimeLimitMs});
+  ProgramRun run = chooser.Run({"-c", "ulimit -f 1 && exec \"$0\" new.dat", chooser.program},
+                               {.program = "/bin/sh"});
   EXPECT_EQ(run.exitCode, 5) << run.output;
   EXPECT_TRUE(run.output.ends_with("Saving..\r\nRuntime error 005.\r\n")) << run.output;
   EXPECT_EQ(chooser.dir.Read("new.dat"), kOldTarget);
@@ -649,7 +615,7 @@ TEST(SignalTest, AFileSizeLimitFailsTheWriteWithItsRuntimeError) {
 // Runs on one name at once: a run that says "Done" has left its whole file, whatever the
 // others do, and runs that fail never touch the name.
 TEST(ConcurrencyTest, RunsOnOneNameNeverLoseAFinishedFile) {
-  ChooserPlace chooser;
+  ChooserCopy chooser;
   chooser.dir.Write("Vorbgen.Dct", "1 dog\r\n2 cats\r\n4 sing\r\n");
   ASSERT_EQ(chooser.Run({"reference.dat"}).exitCode, 0);
   const std::string complete = chooser.dir.Read("reference.dat");

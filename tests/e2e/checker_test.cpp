@@ -4,21 +4,17 @@
 
 #include <string>
 
-#include "common/testing/run_program.h"
-#include "common/testing/temp_dir.h"
-#include "tests/e2e/generator_fixture.h"
+#include "tests/e2e/generator_copy.h"
 #include "tests/e2e/program_copy.h"
 
 namespace vorbix {
 namespace {
 
-ProgramRun Check(const TempDir& dir, const std::string& words, const std::string& templates) {
-  dir.Write("w.dat", words);
-  dir.Write("t.sen", templates);
-  return RunProgram({.program = VORBCHECK,
-                     .arguments = {"w.dat", "t.sen"},
-                     .workingDirectory = dir.path(),
-                     .timeoutMs = 120'000});
+ProgramRun Check(const ProgramCopy& checker, const std::string& words,
+                 const std::string& templates) {
+  checker.dir.Write("w.dat", words);
+  checker.dir.Write("t.sen", templates);
+  return checker.Run({"w.dat", "t.sen"});
 }
 
 TEST(CheckerTest, EachMistakeIsToldAtItsLine) {
@@ -48,9 +44,9 @@ TEST(CheckerTest, EachMistakeIsToldAtItsLine) {
       {nullptr, "-\nGo.\n:DO-2\n:END\n", "t.sen:3: \":DO-2\" names no template: there are 1\n"},
   };
   for (const Case& c : cases) {
-    TempDir dir;
+    ProgramCopy checker(VORBCHECK);
     std::string words = c.words != nullptr ? c.words : goodWords;
-    ProgramRun run = Check(dir, words, c.templates != nullptr ? c.templates : goodTemplates);
+    ProgramRun run = Check(checker, words, c.templates != nullptr ? c.templates : goodTemplates);
     EXPECT_EQ(run.exitCode, 1) << c.expected;
     EXPECT_NE(run.output.find(c.expected), std::string::npos) << c.expected << "\n" << run.output;
     EXPECT_NE(run.output.find(": 1 problem\n"), std::string::npos) << c.expected << run.output;
@@ -58,8 +54,8 @@ TEST(CheckerTest, EachMistakeIsToldAtItsLine) {
 }
 
 TEST(CheckerTest, ATextLineOfVariablesThatPrintNothingIsTold) {
-  TempDir dir;
-  ProgramRun run = Check(dir, ":NOUN\ngoat\n:END\n", "-\n:@=NAME\n:#=NOUN\n@ \n# @\n:END\n");
+  ProgramCopy checker(VORBCHECK);
+  ProgramRun run = Check(checker, ":NOUN\ngoat\n:END\n", "-\n:@=NAME\n:#=NOUN\n@ \n# @\n:END\n");
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.output.find("t.sen:4: text line can print nothing\n"), std::string::npos)
       << run.output;
@@ -67,24 +63,20 @@ TEST(CheckerTest, ATextLineOfVariablesThatPrintNothingIsTold) {
 }
 
 TEST(CheckerTest, CleanFilesPassAndAMissingOneIsNamed) {
-  TempDir dir;
-  ProgramRun clean = Check(dir, kFixtureWords, kFixtureTemplates);
+  ProgramCopy checker(VORBCHECK);
+  ProgramRun clean = Check(checker, kFixtureWords, kFixtureTemplates);
   EXPECT_EQ(clean.exitCode, 0) << clean.output;
   EXPECT_EQ(clean.output, "w.dat: no problems\nt.sen: no problems\n");
-  ProgramRun missing =
-      RunProgram({.program = VORBCHECK, .arguments = {"gone.dat"}, .workingDirectory = dir.path()});
+  ProgramRun missing = checker.Run({"gone.dat"});
   EXPECT_EQ(missing.exitCode, 1);
-  EXPECT_EQ(missing.errors, "vorbcheck: cannot open word file " + dir.File("gone.dat") +
+  EXPECT_EQ(missing.errors, "vorbcheck: cannot open word file " + checker.dir.File("gone.dat") +
                                 ": No such file or directory\n");
 }
 
 TEST(CheckerTest, TheShippedDataHasNoProblems) {
-  TempDir dir;
-  std::string program = CopyProgramInto(dir, VORBCHECK);
-  for (const char* name : {"vorbgen.dat", "vorbgen.sen"}) {
-    std::filesystem::copy_file(std::string(SHIPPED_DATA_DIR) + "/" + name, dir.File(name));
-  }
-  ProgramRun run = RunProgram({.program = program, .workingDirectory = dir.path()});
+  ProgramCopy checker(VORBCHECK);
+  checker.CopyFiles(SHIPPED_DATA_DIR, {"vorbgen.dat", "vorbgen.sen"});
+  ProgramRun run = checker.Run({});
   EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 

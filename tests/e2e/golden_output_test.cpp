@@ -14,8 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "common/testing/run_program.h"
-#include "common/testing/temp_dir.h"
 #include "tests/e2e/program_copy.h"
 
 namespace vorbix {
@@ -52,41 +50,6 @@ void ExpectGolden(const std::string& name, const std::string& actual) {
                 << "\n actual:   " << actual.substr(at, 60);
 }
 
-// A directory with one scripted program and copies of the named golden data files.
-class GoldenWorld {
- public:
-  GoldenWorld(const std::string& program, const std::vector<std::string>& dataFiles) {
-    program_ = CopyProgramInto(dir, program);
-    for (const std::string& name : dataFiles) dir.Write(name, ReadFile(kGoldenDir / name));
-  }
-
-  // The output with this directory's path, as the chooser prints it in capitals, made neutral.
-  std::string WithoutDirectory(std::string output) const {
-    std::string path = std::filesystem::canonical(dir.path()).string();
-    for (char& c : path) {
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    for (std::size_t at; (at = output.find(path)) != std::string::npos;) {
-      output.replace(at, path.size(), "<DIR>");
-    }
-    return output;
-  }
-
-  ProgramRun Run(const std::vector<std::string>& arguments, const std::string& input,
-                 const std::string& clock) const {
-    return RunProgram({.program = program_,
-                       .arguments = arguments,
-                       .workingDirectory = dir.path(),
-                       .input = input,
-                       .environment = {"VORBIX_CLOCK=" + clock}});
-  }
-
-  TempDir dir;
-
- private:
-  std::string program_;
-};
-
 struct GeneratorCase {
   const char* name;
   std::vector<std::string> arguments;
@@ -112,9 +75,10 @@ const GeneratorCase kGeneratorCases[] = {
 };
 
 TEST(GoldenOutputTest, GeneratorRunsKeepTheirBytes) {
-  GoldenWorld world(VORBGEN_SCRIPTED, {"vorbgen.dat", "vorbgen.sen"});
+  ProgramCopy world(VORBGEN_SCRIPTED);
+  world.CopyFiles(GOLDEN_DIR, {"vorbgen.dat", "vorbgen.sen"});
   for (const GeneratorCase& c : kGeneratorCases) {
-    ProgramRun run = world.Run(c.arguments, c.input, c.clock);
+    ProgramRun run = world.Run(c.arguments, AtClock(c.clock, c.input));
     EXPECT_EQ(run.exitCode, 0) << c.name;
     EXPECT_EQ(run.errors, "") << c.name;
     ExpectGolden(std::string("vorbgen_") + c.name + ".out", run.output);
@@ -141,12 +105,13 @@ const ChooserCase kChooserCases[] = {
 };
 
 TEST(GoldenOutputTest, ChooserRunsKeepTheirBytes) {
-  GoldenWorld world(VORBSIFT_SCRIPTED, {"vorbgen.dat"});
+  ProgramCopy world(VORBSIFT_SCRIPTED);
+  world.CopyFiles(GOLDEN_DIR, {"vorbgen.dat"});
   for (const ChooserCase& c : kChooserCases) {
     std::string dictionary =
         *c.dictionary ? ReadFile(kGoldenDir / c.dictionary) : CrowdedDictionary();
     world.dir.Write("Vorbgen.Dct", dictionary);
-    ProgramRun run = world.Run({"vorbgen.tmp"}, "", c.clock);
+    ProgramRun run = world.Run({"vorbgen.tmp"}, AtClock(c.clock));
     EXPECT_EQ(run.exitCode, 0) << c.name;
     EXPECT_EQ(run.errors, "") << c.name;
     std::string name = std::string("vorbsift_") + c.name;

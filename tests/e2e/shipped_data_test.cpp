@@ -11,47 +11,35 @@
 #include "common/posix_file_system.h"
 #include "common/testing/fake_console.h"
 #include "common/text_helpers.h"
+#include "common/version.h"
 #include "lexicon/lexicon.h"
-#include "tests/e2e/generator_fixture.h"
+#include "tests/e2e/generator_copy.h"
 
 namespace vorbix {
 namespace {
 
 const std::filesystem::path kDataDir = SHIPPED_DATA_DIR;
-constexpr const char* kQuoteHeader = "\r\n\r\nYour Blurbit: (v4.31)\r\n\r\n";
+constexpr const char* kQuoteHeader = "\r\n\r\nYour Blurbit: (v" VORBIX_VERSION ")\r\n\r\n";
 // Expansion markers and the article prefix; the template file uses none of them as text.
 constexpr const char* kMarkerCharacters = "%~@#$^&*+|<{/([";
 
-// A directory holding the scripted generator and chooser beside copies of the shipped files.
-class ShippedWorld {
- public:
-  ShippedWorld() {
-    generator_ = CopyProgramInto(dir, VORBGEN_SCRIPTED);
-    chooser_ = CopyProgramInto(dir, VORBSIFT_SCRIPTED);
-    for (const char* name : {"vorbgen.dat", "vorbgen.sen", "Vorbgen.Dct"}) {
-      std::filesystem::copy_file(kDataDir / name, dir.File(name));
-    }
+// The scripted generator and chooser beside copies of the shipped files.
+struct ShippedWorld : ProgramCopy {
+  ShippedWorld() : ProgramCopy(VORBGEN_SCRIPTED) {
+    CopyFiles(SHIPPED_DATA_DIR, {"vorbgen.dat", "vorbgen.sen", "Vorbgen.Dct"});
   }
 
   ProgramRun Generate(std::vector<std::string> arguments, int clock) const {
-    return Run(generator_, std::move(arguments), clock);
+    return Run(std::move(arguments), AtClock(std::to_string(clock)));
   }
   // The chooser reads its dictionary from the current directory: the same one here.
   ProgramRun Choose(std::string target, int clock) const {
-    return Run(chooser_, {std::move(target)}, clock);
+    ProgramRequest request = AtClock(std::to_string(clock));
+    request.program = chooser;
+    return Run({std::move(target)}, request);
   }
 
-  TempDir dir;
-
- private:
-  ProgramRun Run(const std::string& program, std::vector<std::string> arguments, int clock) const {
-    return RunProgram({.program = program,
-                       .arguments = std::move(arguments),
-                       .workingDirectory = dir.path(),
-                       .environment = {"VORBIX_CLOCK=" + std::to_string(clock)}});
-  }
-
-  std::string generator_, chooser_;
+  std::string chooser = Add(VORBSIFT_SCRIPTED);
 };
 
 // A word file loaded as the generator loads it, from the directory of a program path.

@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "common/testing/run_program.h"
-#include "common/testing/temp_dir.h"
-#include "tests/e2e/generator_fixture.h"
+#include "common/version.h"
+#include "tests/e2e/generator_copy.h"
 #include "tests/e2e/program_copy.h"
 
 namespace vorbix {
@@ -16,27 +15,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kTimeLimitMs = 120'000;
 constexpr const char* kDictionary = "1 dog\r\n4 gladly\r\n";
 
 // The three shipped programs copied into one directory, as an install lays them out.
-struct Install {
-  Install() {
-    for (const char* built : {VORBGEN, VORBSIFT, VORBMIX}) CopyProgramInto(dir, built);
+struct Install : ProgramCopy {
+  Install() : ProgramCopy(VORBGEN) {
+    Add(VORBSIFT);
+    Add(VORBMIX);
   }
 
-  ProgramRun Run(const std::string& program, std::vector<std::string> arguments,
+  ProgramRun Run(const std::string& name, std::vector<std::string> arguments,
                  std::vector<std::string> environment = {}, std::string cwd = "") const {
-    ProgramRequest request;
-    request.program = dir.File(program);
-    request.arguments = std::move(arguments);
-    request.workingDirectory = cwd.empty() ? dir.path() : cwd;
-    request.environment = std::move(environment);
-    request.timeoutMs = kTimeLimitMs;
-    return RunProgram(request);
+    return ProgramCopy::Run(std::move(arguments), {.program = dir.File(name),
+                                                   .workingDirectory = std::move(cwd),
+                                                   .environment = std::move(environment)});
   }
-
-  TempDir dir;
 };
 
 std::string WithoutCarriageReturns(std::string text) {
@@ -53,14 +46,14 @@ TEST(UnixOptionsTest, HelpAndVersionAnswerWithoutTouchingAnyFile) {
   const Case cases[] = {
       {"vorbgen", {"--help"}, "Usage: vorbgen"},
       {"vorbgen", {"-h"}, "Usage: vorbgen"},
-      {"vorbgen", {"/Q3", "--version"}, "vorbgen (Vorbix) 4.31\n"},
+      {"vorbgen", {"/Q3", "--version"}, "vorbgen (Vorbix) " VORBIX_VERSION "\n"},
       {"vorbsift", {"--help"}, "Usage: vorbsift"},
       {"vorbsift", {"-h"}, "Usage: vorbsift"},
       {"vorbsift", {"/?"}, "Usage: vorbsift"},
-      {"vorbsift", {"--version"}, "vorbsift (Vorbix) 4.31\n"},
+      {"vorbsift", {"--version"}, "vorbsift (Vorbix) " VORBIX_VERSION "\n"},
       {"vorbmix", {"--help"}, "Usage: vorbmix"},
       {"vorbmix", {"-h"}, "Usage: vorbmix"},
-      {"vorbmix", {"--version"}, "vorbmix (Vorbix) 4.31\n"},
+      {"vorbmix", {"--version"}, "vorbmix (Vorbix) " VORBIX_VERSION "\n"},
   };
   Install install;  // no data files: an answer must not need any
   std::vector<std::string> before = install.dir.Entries();
@@ -182,7 +175,7 @@ TEST(SeedTest, TheSameSeedRepeatsARunAndMatchesTheScriptedClock) {
   Install install;
   install.dir.Write("vorbgen.dat", kFixtureWords);
   install.dir.Write("vorbgen.sen", kFixtureTemplates);
-  std::string twin = CopyProgramInto(install.dir, VORBGEN_SCRIPTED);
+  std::string twin = install.Add(VORBGEN_SCRIPTED);
   for (const Case& c : cases) {
     for (const char* seed : {"0", "4242", " -1", "8639999"}) {
       ProgramRun first = install.Run("vorbgen", c.arguments, {std::string("VORBIX_SEED=") + seed});

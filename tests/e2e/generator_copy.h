@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "common/testing/run_program.h"
-#include "common/testing/temp_dir.h"
 #include "tests/e2e/program_copy.h"
 
 namespace vorbix {
@@ -33,28 +31,14 @@ inline constexpr const char* kFixtureTemplates =
     "-two lines\r\n:%=PLURAL\r\n:$=ADVERB\r\nAll % sing $.\r\nNobody knows why.\r\n"
     ":END\r\n";
 
-// A directory holding the scripted generator and its data files.
-class GeneratorFixture {
- public:
-  explicit GeneratorFixture(bool withTemplates = true, const char* words = kFixtureWords) {
-    program_ = CopyProgramInto(dir, VORBGEN_SCRIPTED);
+// The scripted generator copied beside the fixture word file and, unless told otherwise,
+// the fixture template file.
+struct GeneratorCopy : ProgramCopy {
+  explicit GeneratorCopy(bool withTemplates = true, const char* words = kFixtureWords)
+      : ProgramCopy(VORBGEN_SCRIPTED) {
     dir.Write("vorbgen.dat", words);
     if (withTemplates) dir.Write("vorbgen.sen", kFixtureTemplates);
   }
-
-  ProgramRun Run(std::vector<std::string> arguments, std::string input = "",
-                 std::string clock = "4242") const {
-    return RunProgram({.program = program_,
-                       .arguments = std::move(arguments),
-                       .workingDirectory = dir.path(),
-                       .input = std::move(input),
-                       .environment = {"VORBIX_CLOCK=" + clock}});
-  }
-
-  TempDir dir;
-
- private:
-  std::string program_;
 };
 
 // The lines of an output, split at CR LF.

@@ -1,4 +1,4 @@
-#include "screen/after_line_break.h"
+#include "screen/spinner_and_pause.h"
 
 #include <string_view>
 

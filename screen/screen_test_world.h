@@ -9,9 +9,9 @@
 namespace vorbix {
 
 // A screen over an in-memory console, with settings a test may change before each call.
-struct TestScreen {
+struct ScreenTestWorld {
   // Texts keep their first letter unless a test sets a capitalising lastChar.
-  TestScreen() { screen.layout.lastChar = 'x'; }
+  ScreenTestWorld() { screen.layout.lastChar = 'x'; }
 
   FakeConsole console;
   ScreenSettings settings;

@@ -12,8 +12,8 @@
 namespace vorbix {
 
 // A fresh lexicon with a scripted clock and draw state, for tests of the word layer.
-struct TestWorld {
-  explicit TestWorld(uint32_t clockStart = 0) : clock(clockStart) {
+struct LexiconTestWorld {
+  explicit LexiconTestWorld(uint32_t clockStart = 0) : clock(clockStart) {
     InitLexicon(lexicon, settings, draws.speechTopic, kGeneratorNameCapacity);
   }
 

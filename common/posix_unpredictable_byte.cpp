@@ -1,4 +1,4 @@
-#include "common/unpredictable_byte.h"
+#include "common/posix_unpredictable_byte.h"
 
 #include <sys/random.h>
 #include <time.h>
@@ -6,7 +6,7 @@
 
 namespace vorbix {
 
-SystemUnpredictableByte::SystemUnpredictableByte() : state_(0) {
+PosixUnpredictableByte::PosixUnpredictableByte() : state_(0) {
   if (getrandom(&state_, sizeof state_, 0) != static_cast<ssize_t>(sizeof state_)) {
     // No random source: the time and process number still differ between runs.
     timespec now{};
@@ -16,7 +16,7 @@ SystemUnpredictableByte::SystemUnpredictableByte() : state_(0) {
   }
 }
 
-uint8_t SystemUnpredictableByte::Next(uint16_t, uint16_t) {
+uint8_t PosixUnpredictableByte::Next(uint16_t, uint16_t) {
   // splitmix64: tiny, fast and well mixed; cryptographic strength is not needed here.
   uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;

@@ -1,11 +1,11 @@
-#include "screen/after_line_break.h"
+#include "screen/spinner_and_pause.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "screen/emit_text.h"
-#include "screen/test_screen.h"
+#include "screen/screen_test_world.h"
 
 namespace vorbix {
 namespace {
@@ -16,7 +16,7 @@ void BreakLines(Screen& screen, int count) {
 }
 
 TEST(AfterLineBreakTest, TurnsTheSpinnerOnEveryEighthLineStartingAtTheBar) {
-  TestScreen world;
+  ScreenTestWorld world;
   world.screen.layout.spinnerChar = '\\';
   BreakLines(world.screen, 7);
   EXPECT_TRUE(world.console.statusWrites.empty());
@@ -38,7 +38,7 @@ TEST(AfterLineBreakTest, PausesEveryPauseLinesAndEndsTheCountOnEscapeOrQ) {
     uint16_t lineCountAfter;
   } cases[] = {{27, 20}, {'Q', 20}, {'q', 20}, {' ', 2}, {'x', 2}, {0, 2}};
   for (const Case& c : cases) {
-    TestScreen world;
+    ScreenTestWorld world;
     world.settings.pauseLines = 1;
     world.console.keys = {' ', c.key};
     BreakLines(world.screen, 2);
@@ -48,7 +48,7 @@ TEST(AfterLineBreakTest, PausesEveryPauseLinesAndEndsTheCountOnEscapeOrQ) {
 }
 
 TEST(AfterLineBreakTest, ReadsNoKeyBetweenPauses) {
-  TestScreen world;
+  ScreenTestWorld world;
   world.settings.pauseLines = 3;
   world.console.keys = {'q'};
   BreakLines(world.screen, 2);
@@ -60,7 +60,7 @@ TEST(AfterLineBreakTest, ReadsNoKeyBetweenPauses) {
 }
 
 TEST(AfterLineBreakTest, PausesBeforeTheMarginOfTheNewLine) {
-  TestScreen world;
+  ScreenTestWorld world;
   world.settings.pauseLines = 1;
   world.console.keys = {' '};
   world.screen.layout.margin = ">";

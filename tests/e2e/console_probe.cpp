@@ -4,10 +4,10 @@
 #include "common/posix_console.h"
 #include "common/random_source.h"
 #include "common/text_helpers.h"
-#include "screen/after_line_break.h"
-#include "screen/console_text.h"
 #include "screen/pause_prompt.h"
 #include "screen/screen.h"
+#include "screen/spinner_and_pause.h"
+#include "screen/write_text.h"
 
 int main(int argc, char** argv) {
   using namespace vorbix;

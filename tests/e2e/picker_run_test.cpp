@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/testing/run_program.h"
-#include "common/testing/temp_dir.h"
+#include "tests/e2e/program_copy.h"
 
 namespace vorbix {
 namespace {
@@ -34,34 +33,37 @@ std::string WordFileBytes() {
   return bytes;
 }
 
-class VorbmixTest : public ::testing::Test {
+class PickerRunTest : public ::testing::Test {
  protected:
   ProgramRun Pick(std::vector<std::string> arguments, uint32_t clockStart = 0) {
-    return RunProgram({.program = VORBMIX_SCRIPTED,
-                       .arguments = std::move(arguments),
-                       .workingDirectory = dir.path(),
-                       .environment = {"VORBIX_CLOCK=" + std::to_string(clockStart)}});
+    return picker.Run(std::move(arguments), AtClock(std::to_string(clockStart)));
   }
 
   void InstallChooser(std::string_view script, std::string_view name = "vorbsift",
                       fs::perms permissions = fs::perms(0755)) {
-    dir.Write(name, script);
-    fs::permissions(dir.File(name), permissions);
+    picker.dir.Write(name, script);
+    fs::permissions(picker.dir.File(name), permissions);
   }
 
   // Removes what a run made, so that the next run starts from the same directory.
   void ClearResults() {
-    fs::remove(dir.File("chooser-ran"));
-    fs::remove(dir.File("vorbgen.tmp"));
+    fs::remove(picker.dir.File("chooser-ran"));
+    fs::remove(picker.dir.File("vorbgen.tmp"));
   }
 
-  std::vector<std::string> Entries() const { return dir.Entries(); }
+  // The directory's entries without the picker itself.
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> entries = picker.Entries();
+    std::erase(entries, "vorbmix-scripted");
+    return entries;
+  }
 
-  TempDir dir;
+  ProgramCopy picker{VORBMIX_SCRIPTED};
+  const TempDir& dir = picker.dir;
   const std::string wordFile = WordFileBytes();
 };
 
-TEST_F(VorbmixTest, TheDictionaryWeightAloneAlwaysRunsTheChooser) {
+TEST_F(PickerRunTest, TheDictionaryWeightAloneAlwaysRunsTheChooser) {
   InstallChooser(kRecordingChooser);
   dir.Write("vorbgen.dat", wordFile);
   for (const char* d : {"3", "$10"}) {
@@ -76,7 +78,7 @@ TEST_F(VorbmixTest, TheDictionaryWeightAloneAlwaysRunsTheChooser) {
   }
 }
 
-TEST_F(VorbmixTest, WithoutADictionaryWeightTheWordFileIsCopiedByteForByte) {
+TEST_F(PickerRunTest, WithoutADictionaryWeightTheWordFileIsCopiedByteForByte) {
   InstallChooser(kRecordingChooser);
   dir.Write("vorbgen.dat", wordFile);
   const std::vector<std::vector<std::string>> weightPairs = {
@@ -95,7 +97,7 @@ TEST_F(VorbmixTest, WithoutADictionaryWeightTheWordFileIsCopiedByteForByte) {
   }
 }
 
-TEST_F(VorbmixTest, EqualWeightsGiveEachChoiceAboutHalfTheTime) {
+TEST_F(PickerRunTest, EqualWeightsGiveEachChoiceAboutHalfTheTime) {
   InstallChooser(kRecordingChooser);
   dir.Write("vorbgen.dat", wordFile);
   int chooserRuns = 0, copies = 0;
@@ -112,7 +114,7 @@ TEST_F(VorbmixTest, EqualWeightsGiveEachChoiceAboutHalfTheTime) {
   EXPECT_GE(copies, 60);
 }
 
-TEST_F(VorbmixTest, OneOrThreeArgumentsShowOnlyTheUsage) {
+TEST_F(PickerRunTest, OneOrThreeArgumentsShowOnlyTheUsage) {
   InstallChooser(kRecordingChooser);
   dir.Write("vorbgen.dat", wordFile);
   for (const std::vector<std::string>& arguments :
@@ -125,7 +127,7 @@ TEST_F(VorbmixTest, OneOrThreeArgumentsShowOnlyTheUsage) {
   }
 }
 
-TEST_F(VorbmixTest, AMissingChooserOrWordFileMakesNoFile) {
+TEST_F(PickerRunTest, AMissingChooserOrWordFileMakesNoFile) {
   dir.Write("vorbgen.dat", wordFile);
   ProgramRun run = Pick({"3", "0"});
   EXPECT_EQ(run.exitCode, 0);
@@ -140,7 +142,7 @@ TEST_F(VorbmixTest, AMissingChooserOrWordFileMakesNoFile) {
   EXPECT_EQ(Entries(), std::vector<std::string>{"vorbsift"});
 }
 
-TEST_F(VorbmixTest, AChooserThatCannotStartOrFailsLeavesTheExitCodeAtZero) {
+TEST_F(PickerRunTest, AChooserThatCannotStartOrFailsLeavesTheExitCodeAtZero) {
   InstallChooser(kRecordingChooser, "vorbsift", fs::perms(0644));
   ProgramRun run = Pick({"3", "0"});
   EXPECT_EQ(run.exitCode, 0);
@@ -152,7 +154,7 @@ TEST_F(VorbmixTest, AChooserThatCannotStartOrFailsLeavesTheExitCodeAtZero) {
   EXPECT_EQ(dir.Read("chooser-ran"), kChooserRan);
 }
 
-TEST_F(VorbmixTest, TheFilesAreFoundIgnoringCase) {
+TEST_F(PickerRunTest, TheFilesAreFoundIgnoringCase) {
   InstallChooser(kRecordingChooser, "VorbSift");
   ProgramRun run = Pick({"3", "0"});
   EXPECT_EQ(run.exitCode, 0);

@@ -1,4 +1,4 @@
-#include "screen/console_text.h"
+#include "screen/write_text.h"
 
 #include "screen/colour.h"
 
