@@ -266,9 +266,18 @@ bool PosixFileSystem::FileExists(std::string_view path) {
   return true;
 }
 
-bool PosixFileSystem::CanCreateFile(std::string_view path) {
+// Whether the target is a file to replace; false when there is none, and also when an entry
+// of that name cannot be replaced (the resolved name is then no new file either). A file that
+// another run renames into place between the two looks is one to replace.
+bool PosixFileSystem::ReplacesExisting(std::string_view path, std::string& resolved) {
   if (FileExists(path)) return true;
-  std::string resolved = Resolve(path);
+  resolved = Resolve(path);
+  return !resolved.empty() && Exists(resolved) && FileExists(path);
+}
+
+bool PosixFileSystem::CanCreateFile(std::string_view path) {
+  std::string resolved;
+  if (ReplacesExisting(path, resolved)) return true;
   if (resolved.empty() || Exists(resolved)) return false;  // never touch an existing entry
   // A name of its own: another run may be about to write the target's name.
   Temporary temporary = CreateTemporaryFor(resolved);
@@ -283,8 +292,9 @@ PosixFileSystem::~PosixFileSystem() {
 
 ReplacementCheck PosixFileSystem::PrepareReplacement(std::string_view path) {
   Discard(prepared_);
-  std::string target = Resolve(path);
-  bool replacing = FileExists(path);
+  std::string target;
+  bool replacing = ReplacesExisting(path, target);
+  if (replacing) target = Resolve(path);
   if (!replacing && (target.empty() || Exists(target))) return ReplacementCheck::kRefused;
   RemoveStaleTemporaries(target);
   Temporary temporary = CreateTemporaryFor(target);
