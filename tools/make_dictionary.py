@@ -25,10 +25,13 @@ number generator, so the same WordNet files and word lists always give the
 same output, byte for byte.
 
 Selection in short (tools/README.md tells more):
-  * every word of an entry and its plural, third person and -ing form are
-    common words (wamerican-small); its -ly forms are words of the large
-    list (wamerican-large), its -ness forms of the middle-sized one
-    (wamerican); British spellings are left out;
+  * every word of an entry is a word of the middle-sized list (wamerican);
+    its plural, third person, -ing and -ly forms are words of the large
+    list (wamerican-large), its -ness forms of the middle-sized one or
+    nouns of WordNet; British spellings are left out;
+  * verbs read both alone and with an object in their common senses;
+    adverbs include phrases of fixed patterns ("like a walrus", "with a
+    spoon", "with great joy");
   * a word gets a category only when the sense-tagged counts show that
     part of speech in common use;
   * lemmas come from index.noun/verb/adj/adv; commonness is the sum of the
