@@ -59,9 +59,13 @@ MAX_SEN_BYTES = 60 * 1024
 
 DCT_BITS = [(1, 'NOUN'), (2, 'PLURAL'), (4, 'VERB'), (8, 'ADVERB'),
             (16, 'ADJECTIVE'), (32, 'PVERB'), (64, 'SNOUN')]
-# The dictionary keeps only common words with real forms, so a category
-# may be small; it must still fill most of a table without repeats.
-DCT_MIN = 150
+# A refresh fills each table of the word file with words drawn from the
+# dictionary; with at least three times the table's room in a category,
+# every refresh gives a fresh vocabulary instead of the same words.
+DCT_ROOMS = 3
+DCT_MIN = {label: DCT_ROOMS * dict(SECTIONS)[label]
+           for label in ('NOUN', 'PLURAL', 'VERB', 'ADVERB', 'ADJECTIVE',
+                         'PVERB', 'SNOUN')}
 DCT_WINDOW = 2970
 DCT_MAX_BYTES = 1536 * 1024
 DCT_FORBIDDEN = set('%~!@#$^&*+|?<{/([') | set('0123456789')
@@ -311,9 +315,9 @@ def check_dictionary(path, report):
             report.fail(name, '%s has %d words; the chooser never offers '
                         'those after the first %d'
                         % (label, counts[bit], DCT_WINDOW))
-        if counts[bit] < DCT_MIN:
+        if counts[bit] < DCT_MIN[label]:
             report.fail(name, '%s has %d words, under %d'
-                        % (label, counts[bit], DCT_MIN))
+                        % (label, counts[bit], DCT_MIN[label]))
         letters = window_letters[bit]
         if letters and len(letters) < 15:
             report.fail(name, 'the first %d %s words start with only %d '

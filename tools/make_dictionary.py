@@ -25,10 +25,13 @@ number generator, so the same WordNet files and word lists always give the
 same output, byte for byte.
 
 Selection in short (tools/README.md tells more):
-  * every word of an entry and its plural, third person and -ing form are
-    common words (wamerican-small); its -ly forms are words of the large
-    list (wamerican-large), its -ness forms of the middle-sized one
-    (wamerican); British spellings are left out;
+  * every word of an entry is a word of the middle-sized list (wamerican);
+    its plural, third person, -ing and -ly forms are words of the large
+    list (wamerican-large), its -ness forms of the middle-sized one or
+    nouns of WordNet; British spellings are left out;
+  * verbs read both alone and with an object in their common senses;
+    adverbs include phrases of fixed patterns ("like a walrus", "with a
+    spoon", "with great joy");
   * a word gets a category only when the sense-tagged counts show that
     part of speech in common use;
   * lemmas come from index.noun/verb/adj/adv; commonness is the sum of the
@@ -69,22 +72,32 @@ TARGET = {bit: WINDOW for bit in (NOUN, PLURAL, VERB, ADVERB, ADJECTIVE,
 
 MAX_LEN = 21
 
-# Two American word lists of Debian (SCOWL sizes).  Every word of an entry,
-# and its plural, third person and -ing form, must be in the small list
-# (package wamerican-small): common words only, American spelling.  The
-# -ly and -ness forms are rarer than their base, so the -ly form is judged
-# by the large list (wamerican-large), the same list the data checks and
-# the quality report use.  The large list still holds -ness forms nobody
-# says ("communicativeness"), so those must be in the middle-sized list
-# (wamerican), which is stricter.
-COMMON_LIST = '/usr/share/dict/american-english-small'
+# Three American word lists of Debian (SCOWL sizes).  Every word of an
+# entry must be in the middle-sized list (package wamerican): words in
+# common use, American spelling.  The forms the generator makes of it
+# (plural, third person, -ing, -ly) are rarer than their base, so they are
+# judged by the large list (wamerican-large), the same list the data
+# checks and the quality report use.  The large list also holds -ness
+# forms nobody says ("differentness"), so a -ness form must be in the
+# middle-sized list or be a noun of WordNet's own as well.
+COMMON_LIST = '/usr/share/dict/american-english'
 FORM_LIST = '/usr/share/dict/american-english-large'
 NESS_LIST = '/usr/share/dict/american-english'
+# A verb that the sense-tagged counts never saw is still familiar when it
+# is in the small list of the commonest words (wamerican-small): "skate",
+# "floss", "shampoo".
+SMALL_LIST = '/usr/share/dict/american-english-small'
 
 # The least number of sense-tagged uses (cntlist.rev) a word needs in a
 # part of speech for that category: a rare use ("to sonnet", "a gorge" as a
 # shout) is no use at all.  Adverbs are tagged less often than the rest.
-MIN_COUNT = {'noun': 2, 'verb': 1, 'adj': 2, 'adv': 1}
+MIN_COUNT = {'noun': 2, 'verb': 0, 'adj': 0, 'adv': 1}
+# A word may be used this many times more often in another part of speech
+# (by those counts) and still get a category; verbs may be used up to
+# eight times more often as a noun ("balance", "circle", "pilot"), other
+# parts of speech twice ("meet" is hardly a noun, "center" hardly an
+# adjective).
+MAIN_USE_FACTOR = {'verb': 8}
 # An exclamation noun and title is a common, concrete noun.
 SNOUN_MIN_COUNT = 3
 
@@ -169,6 +182,17 @@ DARK_GLOSS = re.compile(
     r'alcoholic|liquor|drug|drugs|tobacco|sexual\w*|abuse\w*)\b', re.I)
 DARK_SENSES = 2
 
+
+def dark_sense(pos, number, gloss):
+    """True when a sense's gloss ties the word to a dark matter.  A noun's
+    or adjective's first sense is judged with its examples; a verb's senses
+    and later senses by their definition only, since examples bring in
+    words of their own ("She waved her gun", "We assembled in the church
+    basement"); the stop list keeps the dark verbs out."""
+    whole = number == 0 and pos != 'verb'
+    text = gloss if whole else gloss.split('"', 1)[0]
+    return DARK_GLOSS.search(text) is not None
+
 # Degree, focus and sentence adverbs: they cannot end a clause ("sing
 # very", "sing not").
 NOT_CLAUSE_ENDING = {
@@ -203,9 +227,46 @@ NOT_CLAUSE_ENDING = {
     'fatally', 'lethally', 'only if', 'necessarily', 'invariably',
     'in general', 'in particular', 'by far', 'on purpose', 'in part',
     'in effect', 'in fact', 'by chance', 'in turn', 'in time', 'in short',
-    'definitely', 'inevitably', 'all', 'any', 'no', 'much', 'more',
+    'definitely', 'inevitably', 'in essence', 'in principle', 'in brief',
+    'by any means', 'in the beginning', 'in kind', 'on the side', 'all', 'any', 'no', 'much', 'more',
     'most', 'less', 'least', 'well', 'ill', 'far', 'yet', 'still',
 }
+
+# Adverbial phrases made of a fixed pattern and a common countable noun of
+# a kind that fits it: "like a walrus", "with a spoon", "in a raincoat",
+# "on a bicycle", "without a hat", "under a sofa".  The kinds are the words
+# of the WordNet synsets above the noun's first sense; a noun of any of the
+# second set of kinds never takes the pattern ("with a truck").
+PHRASE_PATTERNS = (
+    ('like', {'animal', 'person'}, set()),
+    ('with', {'implement', 'utensil', 'tool', 'musical_instrument', 'toy',
+              'container', 'ball', 'device', 'bag', 'box', 'tableware'},
+     {'vehicle', 'room', 'building'}),
+    ('in', {'clothing', 'garment', 'headdress', 'room', 'building'},
+     {'footwear', 'vehicle'}),
+    ('without', {'clothing', 'garment', 'headdress'}, {'footwear'}),
+    ('on', {'wheeled_vehicle', 'seat', 'boat'}, set()),
+    ('under', {'furniture', 'table', 'bed'}, set()),
+)
+# Nouns of those kinds that make a phrase nobody says ("with an anode",
+# "like an antecedent"), found by reading refreshed output.
+PHRASE_MISFITS = {
+    'anode', 'cathode', 'transducer', 'resistor', 'capacitor', 'electrode',
+    'circuit', 'assembly', 'sonar', 'transit', 'metaphor', 'entanglement',
+    'contrivance', 'holder', 'instrument', 'bath', 'architecture', 'grill',
+    'stall', 'tenement', 'ward', 'prey', 'antecedent', 'carrier', 'bearer',
+    'inhabitant', 'dweller', 'registrant', 'claimant', 'conveyor',
+    'auxiliary', 'executor', 'assessor', 'appointee', 'bow', 'trap',
+    'hulk', 'sonny', 'counsel', 'mammal', 'successor', 'predecessor',
+    'forerunner', 'follower', 'occupant', 'recipient',
+    'detector', 'sensor', 'accelerator', 'brake', 'shutter', 'booth',
+    'cradle', 'peg', 'ramp', 'cartwheel', 'gatepost', 'contributor',
+    'distributor', 'supplier', 'controller', 'yokel', 'slob',
+}
+# "like a ..." takes animals and people, the other patterns things.
+LIVING_LEX = {LEX['noun.animal'], LEX['noun.person']}
+# "with great ..." takes a feeling that is not counted: "with great joy".
+GREAT_LEX = 'noun.feeling'
 
 # The words an adverbial phrase may open with.
 ADVERB_PHRASE_OPENERS = {'with', 'without', 'in', 'like', 'by', 'on'}
@@ -215,6 +276,41 @@ ADVERB_PHRASE_OPENERS = {'with', 'without', 'in', 'like', 'by', 'on'}
 # ("Somebody ----s something", "... somebody").
 ALONE_FRAMES = {1, 2}
 OBJECT_FRAMES = {8, 9, 10, 11}
+# Verbs whose senses the frames put both ways but that read badly bare
+# ("The cactus describes.") or with an object ("The cactus listens the
+# goat."), found by reading refreshed output.
+VERB_MISREADS = {
+    'tell', 'question', 'determine', 'obtain', 'describe', 'suggest',
+    'discuss', 'compare', 'demonstrate', 'inform', 'examine', 'construct',
+    'investigate', 'comprehend', 'cite', 'contemplate', 'specify',
+    'deduct', 'precede', 'owe', 'utter', 'subtract', 'summarize',
+    'stipulate', 'expound', 'beware', 'forswear', 'cadge', 'foment',
+    'countersign', 'buttonhole', 'moot', 'replete', 'except', 'savvy',
+    'gall', 'regularize', 'congest', 'stratify', 'agglomerate',
+    'recapitulate', 'satiate', 'submerse', 'renege', 'near', 'result',
+    'correspond', 'participate', 'belong', 'comply', 'adhere',
+    'sympathize', 'socialize', 'contend', 'respond', 'reply', 'insist',
+    'care', 'listen', 'look', 'talk', 'speculate', 'interject', 'declaim',
+    'undulate', 'resonate', 'coalesce', 'distend', 'interpose',
+    'transpose', 'shove', 'surrender', 'recant', 'terminate',
+    'interpret', 'purchase', 'evidence', 'function', 'last', 'sculpture',
+    'shrill', 'lobby', 'hope', 'relate', 'associate', 'address', 'subscribe',
+    'mildew',
+}
+# Adjectives whose -ly and -ness are words but which read as another part
+# of speech before a noun ("a like goat", "a pat toaster") or are terms of
+# grammar and geometry.
+ADJECTIVE_MISREADS = {
+    'like', 'near', 'sound', 'cross', 'even', 'kind', 'fit', 'arch',
+    'rank', 'level', 'pat', 'bluff', 'spare', 'precipitate', 'expert',
+    'intent', 'transitive', 'intransitive', 'reflexive', 'oblate',
+    'determinate', 'indeterminate', 'forward', 'backward', 'inward',
+    'diffuse', 'composite', 'adhesive', 'discrete', 'concave',
+}
+# How far down a verb's senses its reading alone and with an object may
+# lie, and the least share of its tagged uses each reading must have.
+BOTH_WAYS_SENSES = 8
+BOTH_WAYS_SHARE = 0.01
 
 # Words that open the gloss of a countable noun.
 COUNT_GLOSS_STARTS = {'a', 'an', 'any', 'one', 'someone', 'something',
@@ -398,6 +494,44 @@ def read_counts(wndir):
     return freq
 
 
+def read_sense_counts(wndir):
+    """cntlist.rev tag counts per (lemma, pos letter, sense number); the
+    sense numbers are the order of the offsets in index.<pos>."""
+    pos_of = {'1': 'n', '2': 'v', '3': 'a', '4': 'r', '5': 'a'}
+    freq = collections.Counter()
+    with open(os.path.join(wndir, 'cntlist.rev'), encoding='latin-1') as f:
+        for line in f:
+            key, number, cnt = line.split()
+            lemma, _, rest = key.partition('%')
+            freq[(lemma.lower(), pos_of[rest[0]], int(number))] += int(cnt)
+    return freq
+
+
+def reads_both_ways(lemma, syns, sense_freq, total):
+    """True when a verb is in common use both alone ("Somebody ----s") and
+    with an object ("Somebody ----s something").
+
+    Either its most common sense takes both frames, or among its first
+    BOTH_WAYS_SENSES senses those read alone and those taking an object
+    each hold at least BOTH_WAYS_SHARE of its sense-tagged uses: "write",
+    "paint" and "sing" read both ways in different senses, "obtain" reads
+    alone only in a rare one.
+    """
+    first = syns[0].frames
+    if first & ALONE_FRAMES and first & OBJECT_FRAMES:
+        return True
+    if total <= 0:
+        return False
+    alone = taking = 0
+    for number, s in enumerate(syns[:BOTH_WAYS_SENSES], 1):
+        uses = sense_freq[(lemma, 'v', number)]
+        if s.frames & ALONE_FRAMES:
+            alone += uses
+        if s.frames & OBJECT_FRAMES:
+            taking += uses
+    return min(alone, taking) >= BOTH_WAYS_SHARE * total
+
+
 def read_exc(wndir, pos):
     """Read <pos>.exc as base -> [inflected forms] (file order)."""
     out = collections.defaultdict(list)
@@ -554,6 +688,11 @@ def ing_of(lemma, verb_exc):
     return ' '.join([first] + words[1:])
 
 
+def with_article(w):
+    """The word after "a" or "an", chosen by its first letter."""
+    return ('an ' if w[0] in VOWELS else 'a ') + w
+
+
 def regular_third_ok(w):
     """True when the generator's third person of w is right."""
     if w in IRREGULAR_THIRD:
@@ -640,6 +779,7 @@ def british(word, words):
 
 def build(wndir, common_list, form_list, ness_list):
     common_words = read_word_list(common_list)
+    small_words = read_word_list(SMALL_LIST)
     form_words = read_word_list(form_list) | common_words
     ness_words = read_word_list(ness_list) | common_words
     stop_words = load_stop_words()
@@ -647,6 +787,11 @@ def build(wndir, common_list, form_list, ness_list):
     data = {p: read_data(wndir, p) for p in ('noun', 'verb', 'adj', 'adv')}
     index = {p: read_index(wndir, p) for p in ('noun', 'verb', 'adj', 'adv')}
     freq = read_counts(wndir)
+    sense_freq = read_sense_counts(wndir)
+    # A -ness form of the large list that WordNet knows as a noun is in
+    # use ("realness"); one it does not know is not ("differentness").
+    ness_words |= form_words & {lemma for lemma, _, _ in index['noun']
+                                if lemma.endswith('ness')}
     noun_exc = read_exc(wndir, 'noun')
     verb_exc = read_exc(wndir, 'verb')
     letter = {'noun': 'n', 'verb': 'v', 'adj': 'a', 'adv': 'r'}
@@ -700,8 +845,8 @@ def build(wndir, common_list, form_list, ness_list):
             lower_seen = any(lemma in data[pos][o].words for o in offs)
             if not lower_seen:
                 continue
-            if any(DARK_GLOSS.search(data[pos][o].gloss)
-                   for o in offs[:DARK_SENSES]):
+            if any(dark_sense(pos, n, data[pos][o].gloss)
+                   for n, o in enumerate(offs[:DARK_SENSES])):
                 continue
             score = (freq[(lemma, letter[pos])], scnt,
                      adv_base[lemma] if pos == 'adv' else 0)
@@ -726,10 +871,10 @@ def build(wndir, common_list, form_list, ness_list):
 
     def main_use(word, pos):
         """True unless the word is used far more often in another part of
-        speech ("meet" is hardly a noun, "center" hardly a verb)."""
+        speech ("meet" is hardly a noun, "water" hardly a verb)."""
         lemma = word.replace(' ', '_')
-        own = freq[(lemma, letter[pos])]
-        return all(own * 2 >= freq[(lemma, letter[other])]
+        own = freq[(lemma, letter[pos])] * MAIN_USE_FACTOR.get(pos, 2)
+        return all(own >= freq[(lemma, letter[other])]
                    for other in ('noun', 'verb', 'adj') if other != pos)
 
     cands = {bit: {} for bit in TARGET}
@@ -741,11 +886,11 @@ def build(wndir, common_list, form_list, ness_list):
     def offer(bit, word, score, *forms, rare_forms=(), ness=()):
         if not clean(word, banned) or not good_form(word, 3):
             return
-        if not within(common_words, word, *forms) or \
-                not within(form_words, *rare_forms) or \
+        if not within(common_words, word) or \
+                not within(form_words, *forms, *rare_forms) or \
                 not within(ness_words, *ness):
             return
-        if any(british(t, common_words) for t in (word,) + forms) or any(
+        if any(british(t, form_words) for t in (word,) + forms) or any(
                 stop_hit(t, stop_words)
                 for t in (word,) + forms + rare_forms + ness):
             return
@@ -763,6 +908,7 @@ def build(wndir, common_list, form_list, ness_list):
             mass = word in mass_nouns or word.split(' ')[-1] in mass_nouns
             if not main_use(word, pos):
                 continue
+            pl = None
             if thing and countable(first.gloss) and nwords <= 2 and \
                     good_form(word, 2) and not mass:
                 pl = plural_of(word, noun_exc, known)
@@ -781,22 +927,38 @@ def build(wndir, common_list, form_list, ness_list):
                     and score[0] >= SNOUN_MIN_COUNT \
                     and score[0] > max(freq[(word, 'v')], freq[(word, 'a')]):
                 offer(SNOUN, word, score)
+            if nwords == 1 and not mass and pl == naive_plural(word) and \
+                    article_ok(word) and word in cands[NOUN]:
+                above = kinds(offs[0])
+                for opener, wanted, unwanted in PHRASE_PATTERNS:
+                    alive = first.lex in LIVING_LEX
+                    if above & wanted and not above & unwanted and \
+                            (opener == 'like') == alive and \
+                            word not in PHRASE_MISFITS:
+                        offer(ADVERB, '%s %s' % (opener, with_article(word)),
+                              score)
+            if nwords == 1 and first.lex == LEX[GREAT_LEX] and \
+                    not countable(first.gloss) and score[0] >= 2 and \
+                    not word.endswith('s'):
+                offer(ADVERB, 'with great ' + word, score)
         elif pos == 'verb' and ' ' not in word and main_use(word, pos):
             ing = ing_of(word, verb_exc)
-            frames = set().union(*(s.frames for s in syns[:2]))
-            # The most common sense itself must read alone and with an
-            # object ("obtain" reads alone only in a rare sense).
+            # The most common sense itself must read alone for an -ing
+            # form ("obtain" reads alone only in a rare sense).
             alone = bool(first.frames & ALONE_FRAMES)
-            familiar = score[0] >= 1 or score[1] >= 2
-            if ing is None or ing in banned or not alone or not familiar:
+            familiar = score[0] >= 1 or score[1] >= 2 or word in small_words
+            if ing is None or ing in banned or not familiar:
                 continue
-            if word not in IRREGULAR_THIRD:
+            if word not in IRREGULAR_THIRD and alone:
                 offer(PVERB, ing, score)
-            if first.frames & OBJECT_FRAMES and ing == naive_ing(word) and \
-                    regular_third_ok(word) and naive_third(word) != word:
+            if word not in VERB_MISREADS and \
+                    reads_both_ways(word, syns, sense_freq, score[0]) and \
+                    ing == naive_ing(word) and regular_third_ok(word) and \
+                    naive_third(word) != word:
                 offer(VERB, word, score, naive_third(word), ing)
         elif pos == 'adj':
             if ' ' not in word and "'" not in word and adjective_ok(word) \
+                    and word not in ADJECTIVE_MISREADS \
                     and not NUMBER_RE.match(word) \
                     and word not in quantity_nouns:
                 offer(ADJECTIVE, word, score, rare_forms=(ly_form(word),),
