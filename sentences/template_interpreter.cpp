@@ -9,6 +9,8 @@
 namespace vorbix {
 namespace {
 
+constexpr MarkerTable kVariableMarkerTable(kVariableMarkers);
+
 // Category 0 names no table: its draw is an expanded interjection. TRANS is never drawn.
 Text DrawDefaultValue(DrawContext& draws) {
   return DrawFromTable(draws, static_cast<int16_t>(draws.Random(12)));
@@ -52,8 +54,9 @@ void HandleDefinitionLine(DrawContext& draws, const Text& line, TemplateVariable
 }
 
 Text FillTextLine(const Text& line, const TemplateVariables& variables) {
-  Text filled = ReplaceMarkers(line, kVariableMarkers,
-                               [&variables](std::size_t k) { return Text(variables[k]); });
+  Text filled = line;
+  ReplaceMarkers(filled, kVariableMarkerTable,
+                 [&variables](std::size_t k) { return variables[k].view(); });
   return Trim(filled.view()) + " ";
 }
 
