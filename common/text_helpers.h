@@ -10,11 +10,15 @@ namespace vorbix {
 // Only the letters a to z change; every other byte stays as it is.
 Text UpperCase(std::string_view text);
 char UpperCaseChar(char c);
+// Whether UpperCase(text) equals upper, without making the copy.
+bool MatchesUpperCase(std::string_view text, std::string_view upper);
 
 // Trimming removes blanks (32) and backspaces (8) only; tabs and other controls stay.
 Text TrimLeft(std::string_view text);
 Text TrimRight(std::string_view text);
 Text Trim(std::string_view text);
+// The part of the text that Trim keeps, without copying it.
+std::string_view TrimmedView(std::string_view text);
 
 // The whole text when it has at most n characters, else its first (last) n; empty for n <= 0.
 Text LeftPart(std::string_view text, int16_t n);
