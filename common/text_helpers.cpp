@@ -14,18 +14,6 @@ bool IsSeparator(char c) {
 
 }  // namespace
 
-char UpperCaseChar(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
-}
-
-bool MatchesUpperCase(std::string_view text, std::string_view upper) {
-  if (text.size() != upper.size()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (UpperCaseChar(text[i]) != upper[i]) return false;
-  }
-  return true;
-}
-
 Text UpperCase(std::string_view text) {
   Text result(text);
   for (std::size_t i = 0; i < result.size(); ++i) result[i] = UpperCaseChar(result[i]);

@@ -9,9 +9,18 @@ namespace vorbix {
 
 // Only the letters a to z change; every other byte stays as it is.
 Text UpperCase(std::string_view text);
-char UpperCaseChar(char c);
+inline char UpperCaseChar(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+}
+
 // Whether UpperCase(text) equals upper, without making the copy.
-bool MatchesUpperCase(std::string_view text, std::string_view upper);
+inline bool MatchesUpperCase(std::string_view text, std::string_view upper) {
+  if (text.size() != upper.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (UpperCaseChar(text[i]) != upper[i]) return false;
+  }
+  return true;
+}
 
 // Trimming removes blanks (32) and backspaces (8) only; tabs and other controls stay.
 Text TrimLeft(std::string_view text);
