@@ -62,6 +62,17 @@ class ShortString {
     return Append(other.view());
   }
 
+  // Puts the text in place of the characters from start up to end (start <= end <= size()),
+  // keeping the first N characters of the result; the text must not lie inside this one.
+  void Replace(std::size_t start, std::size_t end, std::string_view text) {
+    std::size_t put = text.size() < N - start ? text.size() : N - start;
+    std::size_t room = N - start - put, rest = length_ - end;
+    std::size_t kept = rest < room ? rest : room;
+    std::memmove(chars_ + start + put, chars_ + end, kept);
+    if (put > 0) std::memcpy(chars_ + start, text.data(), put);
+    length_ = static_cast<uint8_t>(start + put + kept);
+  }
+
   // Keeps the first n characters (n at most the length).
   void Truncate(std::size_t n) {
     if (n < length_) length_ = static_cast<uint8_t>(n);

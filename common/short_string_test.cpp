@@ -32,6 +32,24 @@ TEST(ShortStringTest, ConcatenationGivesAtMost255Characters) {
   EXPECT_EQ(("x" + ShortString<3>("yz")).view(), "xyz");
 }
 
+TEST(ShortStringTest, ReplaceSplicesAndCutsAtTheCapacity) {
+  struct Case {
+    const char* text;
+    std::size_t start, end;
+    const char* put;
+    const char* expected;
+  } cases[] = {
+      {"ab%cd", 2, 3, "XYZ", "abXYZcd"},   {"ab[%cd", 2, 4, "", "abcd"},
+      {"abc", 3, 3, "de", "abcde"},        {"abcdef%", 6, 7, "", "abcdef"},
+      {"ab%cdef", 2, 3, "123", "ab123cd"}, {"%bcdefg", 0, 1, "12345678", "1234567"},
+  };
+  for (const Case& c : cases) {
+    ShortString<7> text(c.text);
+    text.Replace(c.start, c.end, c.put);
+    EXPECT_EQ(text.view(), c.expected) << c.text;
+  }
+}
+
 TEST(ShortStringTest, HoldsAnyByte) {
   std::string bytes("a\0\xff\x1a", 4);
   Text text(bytes);

@@ -14,10 +14,6 @@ bool IsSeparator(char c) {
 
 }  // namespace
 
-char UpperCaseChar(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
-}
-
 Text UpperCase(std::string_view text) {
   Text result(text);
   for (std::size_t i = 0; i < result.size(); ++i) result[i] = UpperCaseChar(result[i]);
@@ -36,13 +32,17 @@ Text TrimRight(std::string_view text) {
   return Text(text.substr(0, end));
 }
 
-Text Trim(std::string_view text) {
+std::string_view TrimmedView(std::string_view text) {
   std::size_t start = 0, end = text.size();
   while (end > 0 && IsTrimmed(text[end - 1])) --end;
   // The right-trimmed text is cut to a text's capacity before its left end is trimmed.
   if (end > Text::kCapacity) end = Text::kCapacity;
   while (start < end && IsTrimmed(text[start])) ++start;
-  return Text(text.substr(start, end - start));
+  return text.substr(start, end - start);
+}
+
+Text Trim(std::string_view text) {
+  return Text(TrimmedView(text));
 }
 
 Text LeftPart(std::string_view text, int16_t n) {

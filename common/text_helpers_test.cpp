@@ -11,6 +11,20 @@ TEST(TextHelpersTest, UpperCaseChangesOnlyAsciiLetters) {
   EXPECT_EQ(UpperCase("abz AZ 09 .,;\xe4\x80").view(), "ABZ AZ 09 .,;\xe4\x80");
 }
 
+TEST(TextHelpersTest, MatchesUpperCaseIsTheComparisonOfTheUpperCasedText) {
+  struct Case {
+    const char* text;
+    const char* upper;
+    bool matches;
+  } cases[] = {
+      {":end", ":END", true},   {"NoUn", "NOUN", true}, {"noun", "noun", false},
+      {":END ", ":END", false}, {"nou", "NOUN", false}, {"", "", true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MatchesUpperCase(c.text, c.upper), c.matches) << c.text;
+  }
+}
+
 TEST(TextHelpersTest, TrimRemovesBlanksAndBackspacesButNotTabs) {
   struct Case {
     const char* input;

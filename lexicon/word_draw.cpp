@@ -7,7 +7,7 @@ namespace vorbix {
 namespace {
 
 constexpr uint16_t kDrawBudget = 4096;
-constexpr const char* kInterjections[5] = {"<COUGH>", "<SNORT>", "<BLEH>", "<OOF>", "<OUCH>"};
+constexpr std::string_view kInterjections[5] = {"<COUGH>", "<SNORT>", "<BLEH>", "<OOF>", "<OUCH>"};
 
 bool IsTableCategory(int16_t category) {
   return category >= 1 && category <= kCategoryCount;
@@ -43,24 +43,24 @@ Text DrawWord(DrawContext& draws, int16_t category, int16_t count) {
     return Text();
   }
   ActiveCall active(draws.activeDraws);  // lets the outermost call start the budget
-  Text interjection = kInterjections[draws.Random(5)];
+  std::string_view interjection = kInterjections[draws.Random(5)];
   for (;;) {
     if (!SpendBudget(draws)) return Text();
     int16_t i = static_cast<int16_t>(draws.Random(static_cast<uint16_t>(count)) + 1);
     if (i > count) i = count;
     if (i < 1) i = 1;
-    Text w;
+    std::string_view entry = interjection;
     if (IsTableCategory(category)) {
       if (draws.lexicon.count(category) == 0) return Text();
       if (i > draws.lexicon.capacity(category)) continue;
-      w = draws.lexicon.Entry(category, i);
-    } else {
-      w = interjection;
+      entry = draws.lexicon.Entry(category, i).view();
     }
-    if (w.empty()) continue;  // a new index; the interjection is not drawn again
-    w = draws.expandMarkers(draws, w);
-    w = Trim(w.view());
-    if (!w.empty()) return w;
+    if (entry.empty()) continue;  // a new index; the interjection is not drawn again
+    Text w = draws.expandMarkers(draws, Text(entry));
+    std::string_view trimmed = TrimmedView(w.view());
+    if (trimmed.empty()) continue;
+    if (trimmed.size() == w.size()) return w;
+    return Text(trimmed);
   }
 }
 

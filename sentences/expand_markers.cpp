@@ -6,8 +6,10 @@
 namespace vorbix {
 namespace {
 
+constexpr MarkerTable kWordMarkerTable(kWordMarkers);
+
 bool IsMarker(char c) {
-  return kWordMarkers.find(c) != std::string_view::npos;
+  return kWordMarkerTable.Rank(c) != 0;
 }
 
 // Word files whose entries lead back to their own category would otherwise nest without
@@ -26,8 +28,10 @@ Text WithoutMarkers(const Text& text) {
 Text ExpandMarkers(DrawContext& draws, const Text& text) {
   if (draws.activeExpansions >= kMaxExpansionNesting) return WithoutMarkers(text);
   ActiveCall active(draws.activeExpansions);
-  return ReplaceMarkers(text, kWordMarkers,
-                        [&draws](std::size_t k) { return kPhraseKinds[k].draw(draws); });
+  Text expanded = text;
+  ReplaceMarkers(expanded, kWordMarkerTable,
+                 [&draws](std::size_t k) { return kPhraseKinds[k].draw(draws); });
+  return expanded;
 }
 
 void InstallMarkerExpansion(DrawContext& draws) {

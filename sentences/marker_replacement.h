@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -13,46 +14,83 @@ namespace vorbix {
 // not keep the passes going for ever.
 inline constexpr int kMaxReplacementPasses = 255;
 
-// The byte values of a set of markers, so that plain characters are passed over at once.
-class MarkerSet {
+// The place of each byte in an ordered set of distinct marker characters, so that plain
+// characters are passed over at once and a match needs no search.
+class MarkerTable {
  public:
-  explicit MarkerSet(std::string_view markers) {
-    for (char c : markers) bits_[Byte(c) / 64] |= uint64_t{1} << (Byte(c) % 64);
+  constexpr explicit MarkerTable(std::string_view markers) {
+    for (std::size_t k = 0; k < markers.size(); ++k) {
+      rank_[Byte(markers[k])] = static_cast<uint8_t>(k + 1);
+    }
   }
-  bool Has(char c) const { return (bits_[Byte(c) / 64] >> (Byte(c) % 64) & 1) != 0; }
+  // The marker's place in the order counted from 1; 0 for a plain character.
+  constexpr int Rank(char c) const { return rank_[Byte(c)]; }
 
  private:
-  static unsigned Byte(char c) { return static_cast<unsigned char>(c); }
-  uint64_t bits_[4] = {};
+  static constexpr unsigned Byte(char c) { return static_cast<unsigned char>(c); }
+  uint8_t rank_[256] = {};
 };
 
-// Replaces the marker characters of a text in passes. A pass scans the positions the text
-// had when it began; at each it notes whether a "[" stands just before, then tests the
-// character against the markers in their order, each test seeing what the previous one
-// left. A match with markers[k] puts replace(k) in the marker's place, or WithArticle of it
-// in place of the "[" and the marker. Passes stop after one that replaced nothing, or after
-// kMaxReplacementPasses. Every step keeps at most 255 characters.
+namespace marker_replacement_detail {
+
+// The replacements at one marker position. The markers are tested in their order, each
+// test seeing what the previous one left, so a replacement that begins with a later marker
+// is replaced again at once, and one that begins with an earlier marker waits for the next
+// pass. True when that left a marker at the position.
 template <typename Replace>
-Text ReplaceMarkers(Text text, std::string_view markers, Replace&& replace) {
-  const MarkerSet markerSet(markers);
-  for (int pass = 0; pass < kMaxReplacementPasses; ++pass) {
-    bool replaced = false;
-    const std::size_t passLength = text.size();
-    for (std::size_t i = 0; i < passLength && i < text.size(); ++i) {
-      if (!markerSet.Has(text[i])) continue;  // no test below could match
-      const bool bracket = i > 0 && text[i - 1] == '[';
-      for (std::size_t k = 0; k < markers.size(); ++k) {
-        if (i >= text.size() || text[i] != markers[k]) continue;
-        Text value = replace(k);
-        if (bracket) value = WithArticle(value.view());
-        std::size_t start = bracket ? i - 1 : i;
-        text = Text(text.view().substr(0, start)) + value + text.view().substr(i + 1);
-        replaced = true;
-      }
+bool ReplaceAt(Text& text, std::size_t i, bool bracket, int rank, const MarkerTable& markers,
+               Replace& replace) {
+  const std::size_t start = bracket ? i - 1 : i;
+  for (;;) {
+    auto&& value = replace(static_cast<std::size_t>(rank - 1));
+    if (bracket) {
+      text.Replace(start, i + 1, WithArticle(std::string_view(value)).view());
+    } else {
+      text.Replace(start, i + 1, std::string_view(value));
     }
-    if (!replaced) break;
+    const int next = i < text.size() ? markers.Rank(text[i]) : 0;
+    if (next <= rank) break;
+    rank = next;
   }
-  return text;
+  // The position itself and, after a "[", the one before it were scanned already.
+  const bool leftHere = i < text.size() && markers.Rank(text[i]) != 0;
+  return leftHere || (bracket && start < text.size() && markers.Rank(text[start]) != 0);
+}
+
+// One pass over the positions the text had when it began. True when it replaced something
+// and a marker is left for another pass: a pass that leaves none would be followed by one
+// that replaces nothing, so it is the last.
+template <typename Replace>
+bool ReplacementPass(Text& text, const MarkerTable& markers, Replace& replace) {
+  const std::size_t passLength = text.size();
+  bool markerLeft = false;
+  std::size_t i = 0;
+  for (;; ++i) {
+    const std::size_t end = std::min(passLength, text.size());
+    while (i < end && markers.Rank(text[i]) == 0) ++i;
+    if (i >= end) break;
+    const bool bracket = i > 0 && text[i - 1] == '[';
+    if (ReplaceAt(text, i, bracket, markers.Rank(text[i]), markers, replace)) markerLeft = true;
+  }
+  // Text shifted beyond the pass's length is first seen by the next pass.
+  for (; i < text.size() && !markerLeft; ++i) markerLeft = markers.Rank(text[i]) != 0;
+  return markerLeft;
+}
+
+}  // namespace marker_replacement_detail
+
+// Replaces the marker characters of a text in place, in passes. A pass scans the positions
+// the text had when it began; at each it notes whether a "[" stands just before, then tests
+// the character against the markers in their order, each test seeing what the previous one
+// left. A match with the marker of rank k + 1 puts replace(k) in the marker's place, or
+// WithArticle of it in place of the "[" and the marker. Passes stop after one that replaced
+// nothing, or after kMaxReplacementPasses. Every step keeps at most 255 characters. What
+// replace returns must not lie inside the text.
+template <typename Replace>
+void ReplaceMarkers(Text& text, const MarkerTable& markers, Replace&& replace) {
+  for (int pass = 0; pass < kMaxReplacementPasses; ++pass) {
+    if (!marker_replacement_detail::ReplacementPass(text, markers, replace)) return;
+  }
 }
 
 }  // namespace vorbix

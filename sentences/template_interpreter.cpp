@@ -9,52 +9,61 @@
 namespace vorbix {
 namespace {
 
+constexpr MarkerTable kVariableMarkerTable(kVariableMarkers);
+
 // Category 0 names no table: its draw is an expanded interjection. TRANS is never drawn.
 Text DrawDefaultValue(DrawContext& draws) {
   return DrawFromTable(draws, static_cast<int16_t>(draws.Random(12)));
 }
 
-// The variable that a ":X=" prefix names, or -1.
-int DefinedVariable(std::string_view upper) {
-  if (upper.size() < 3 || upper[0] != ':' || upper[2] != '=') return -1;
-  std::size_t k = kVariableMarkers.find(upper[1]);
+// The variable that a ":X=" prefix names, or -1. Upper-casing would change none of the
+// three characters.
+int DefinedVariable(std::string_view line) {
+  if (line.size() < 3 || line[0] != ':' || line[2] != '=') return -1;
+  std::size_t k = kVariableMarkers.find(line[1]);
   return k == std::string_view::npos ? -1 : static_cast<int>(k);
 }
 
-// The closing line in any case, tested without making an upper-case copy of every line.
+// The closing line in any case.
 bool IsEndLine(std::string_view line) {
-  if (line.size() != kEndLine.size()) return false;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (UpperCaseChar(line[i]) != kEndLine[i]) return false;
-  }
-  return true;
+  return MatchesUpperCase(line, kEndLine);
 }
 
-// Text lines that close a template are never emitted.
+// The text of a filled line without its final blank.
+std::string_view FilledText(const Text& filled) {
+  std::string_view text = filled.view();
+  return text.ends_with(' ') ? text.substr(0, text.size() - 1) : text;
+}
+
+// Text lines that close a template are never emitted. A filled line is trimmed and has one
+// blank added, or none when it is 255 characters long, so without that blank it is its own
+// trimmed text.
 bool IsEmitted(const Text& filled) {
-  return filled[0] != '-' && !IsEndLine(Trim(filled.view()).view());
+  return filled[0] != '-' && !IsEndLine(FilledText(filled));
 }
 
 }  // namespace
 
-void HandleDefinitionLine(DrawContext& draws, const Text& line, TemplateVariables& variables) {
-  Text upper = UpperCase(line.view());
+void HandleDefinitionLine(DrawContext& draws, std::string_view line, TemplateVariables& variables) {
   Text value = DrawDefaultValue(draws);
-  std::string_view keyword = upper.size() > 3 ? upper.view().substr(3) : std::string_view();
+  std::string_view keyword = line.size() > 3 ? line.substr(3) : std::string_view();
   for (const PhraseKind& kind : kPhraseKinds) {
-    if (keyword == kind.keyword) {
+    if (MatchesUpperCase(keyword, kind.keyword)) {
       value = kind.draw(draws);
       break;
     }
   }
-  int variable = DefinedVariable(upper.view());
+  int variable = DefinedVariable(line);
   if (variable >= 0) variables[static_cast<std::size_t>(variable)] = value;
 }
 
-Text FillTextLine(const Text& line, const TemplateVariables& variables) {
-  Text filled = ReplaceMarkers(line, kVariableMarkers,
-                               [&variables](std::size_t k) { return Text(variables[k]); });
-  return Trim(filled.view()) + " ";
+Text FillTextLine(std::string_view line, const TemplateVariables& variables) {
+  Text filled(line);
+  ReplaceMarkers(filled, kVariableMarkerTable,
+                 [&variables](std::size_t k) { return variables[k].view(); });
+  Text result(TrimmedView(filled.view()));
+  result += ' ';
+  return result;
 }
 
 void ExpandTemplate(SentenceContext& context, int16_t n, bool sentenceStart,
@@ -64,16 +73,16 @@ void ExpandTemplate(SentenceContext& context, int16_t n, bool sentenceStart,
   store.ReadEntry(position);  // the marker line
   int emitted = 0;
   for (;;) {
-    Text line = Trim(store.ReadEntry(position).view());
+    // The store took its lines trimmed.
+    std::string_view line = store.ReadEntry(position);
     if (!line.empty() && line[0] == ':') {
       HandleDefinitionLine(context.draws, line, variables);
-    } else if (!line.empty()) {
+    } else if (!line.empty() && line[0] != '-') {
+      // A marker line ends the template; filling draws nothing, and its "-" would stay first.
       Text filled = FillTextLine(line, variables);
       if (IsEmitted(filled)) context.Emit(++emitted == 1 && sentenceStart, filled);
     }
-    if (store.AtStoreEnd(position) || line.view().starts_with('-') || IsEndLine(line.view())) {
-      return;
-    }
+    if (store.AtStoreEnd(position) || line.starts_with('-') || IsEndLine(line)) return;
   }
 }
 

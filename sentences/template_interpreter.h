@@ -19,11 +19,11 @@ inline constexpr std::string_view kVariableMarkers = "@#$%&*";
 // A line beginning with ":": draws a default value from a random category (also when a
 // keyword follows), then the keyword's phrase when the rest after three characters is one
 // of the sixteen keywords (in any case); ":@=" to ":*=" store the value in that variable.
-void HandleDefinitionLine(DrawContext& draws, const Text& line, TemplateVariables& variables);
+void HandleDefinitionLine(DrawContext& draws, std::string_view line, TemplateVariables& variables);
 
 // A text line with its variable markers replaced in passes, "[" before a marker giving the
 // value with "a" or "an"; trimmed and followed by one blank. Draws nothing.
-Text FillTextLine(const Text& line, const TemplateVariables& variables);
+Text FillTextLine(std::string_view line, const TemplateVariables& variables);
 
 // Runs template n (1 to the store's templateCount) up to the next marker line or end entry:
 // definition lines set the variables, text lines go out through context.Emit, the first

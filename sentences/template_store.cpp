@@ -74,10 +74,10 @@ void ReadLines(TemplateStore& store, TextReader& reader, Console& console,
 
 }  // namespace
 
-Text TemplateStore::ReadEntry(uint16_t& position) const {
-  if (AtStoreEnd(position)) return Text();
+std::string_view TemplateStore::ReadEntry(uint16_t& position) const {
+  if (AtStoreEnd(position)) return {};
   uint8_t length = storeBytes[position];
-  Text entry(std::string_view(reinterpret_cast<const char*>(&storeBytes[position + 1u]), length));
+  std::string_view entry(reinterpret_cast<const char*>(&storeBytes[position + 1u]), length);
   position = static_cast<uint16_t>(position + 1u + length);
   return entry;
 }

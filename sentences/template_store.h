@@ -24,8 +24,9 @@ inline constexpr int16_t kMaxTemplates = 1000;
 // The loaded sentence template file: its kept lines back to back in one block, each entry a
 // length byte followed by that many characters, closed by an entry ":END".
 struct TemplateStore {
-  // The entry at the position; moves the position past it. Empty at the end of the store.
-  Text ReadEntry(uint16_t& position) const;
+  // The entry at the position, as it lies in the store; moves the position past it. Empty
+  // at the end of the store.
+  std::string_view ReadEntry(uint16_t& position) const;
   bool AtStoreEnd(uint16_t position) const { return position >= storeLength; }
 
   std::unique_ptr<uint8_t[]> storeBytes;  // kStoreSize bytes once loaded

@@ -21,7 +21,7 @@ class TemplateStoreTest : public ::testing::Test {
   std::vector<std::string> StoredLines() const {
     std::vector<std::string> entries;
     for (uint16_t position = 0; !world.store.AtStoreEnd(position);) {
-      entries.push_back(world.store.ReadEntry(position).str());
+      entries.emplace_back(world.store.ReadEntry(position));
     }
     return entries;
   }
