@@ -31,8 +31,9 @@ class DictionaryReader {
   int ReadEntries(uint16_t wanted, Visit&& visit);
 
  private:
-  // Large blocks: each pass reads the whole dictionary, and fewer reads cost less.
-  static constexpr std::size_t kBlockSize = 1 << 18;
+  // Blocks of 64 KiB: few reads for a pass over the whole dictionary, and a block small
+  // enough to stay in the cache while it is sieved (faster than 256 KiB here).
+  static constexpr std::size_t kBlockSize = 1 << 16;
   static constexpr std::size_t kChunkSize = 64;
   // The chunk after the one walked may lie past the text's end.
   static_assert(TextReader::kReadAhead >= 2 * kChunkSize, "a chunk may reach past the text");

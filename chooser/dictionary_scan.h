@@ -183,16 +183,17 @@ class EntryStartFinder {
     // One added to the start of a run of blanks carries through to the first character after
     // the run; one right after a line end stays where it is, on that first character.
     const uint64_t blanks = chunk.separators & ~chunk.lineEnds;
-    const uint64_t carriedIn = uint64_t{afterLineEnd_} | uint64_t{amongBlanks_};
+    const uint64_t carriedIn = afterLineEnd_ | amongBlanks_;
     uint64_t reached = 0;
     amongBlanks_ = __builtin_add_overflow(blanks, (chunk.lineEnds << 1) | carriedIn, &reached);
-    afterLineEnd_ = (chunk.lineEnds >> 63) != 0;
+    afterLineEnd_ = chunk.lineEnds >> 63;
     return reached & ~chunk.separators;
   }
 
  private:
-  bool afterLineEnd_ = true;
-  bool amongBlanks_ = false;
+  // 1 or 0, kept as whole words: they go into the next chunk's addition.
+  uint64_t afterLineEnd_ = 1;
+  uint64_t amongBlanks_ = 0;
 };
 
 // Finds the characters of the runs of non-separators that begin at given starts, chunk after
@@ -204,14 +205,14 @@ class NumberRunFinder {
     // One added to the start of a run of non-separators carries through to its end.
     const uint64_t others = ~chunk.separators;
     uint64_t reached = 0;
-    goesOn_ = __builtin_add_overflow(others, starts | uint64_t{goesOn_}, &reached);
+    goesOn_ = __builtin_add_overflow(others, starts | goesOn_, &reached);
     return others & ~reached;
   }
   // True when the last run found goes on into the next chunk.
-  bool goesOn() const { return goesOn_; }
+  bool goesOn() const { return goesOn_ != 0; }
 
  private:
-  bool goesOn_ = false;
+  uint64_t goesOn_ = 0;  // 1 or 0, as above
 };
 
 // What the chunk sieve finds in one chunk of 64 characters.
