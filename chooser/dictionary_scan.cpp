@@ -62,7 +62,9 @@ inline SievedChunk Decide(const ChunkClasses& classes, uint64_t wantedBits, Carr
   const uint64_t nearDigits = digitPairs | ShiftIn(digitPairs, carry.digitPairs, 2) |
                               ShiftIn(digitPairs, carry.digitPairs, 4);
   const uint64_t beforeStarts = ShiftIn(nearDigits, carry.nearDigits, 1) & chunk.starts;
-  const uint64_t ends = runs & ~(runs >> 1 | uint64_t{chunk.goesOn} << 63);
+  // A number at the chunk's last character counts as ending there too: if it goes on, its
+  // true end is judged in the next chunk.
+  const uint64_t ends = runs & ~(runs >> 1);
   chunk.quiet = ((runs & classes.nonDigits) | tenInARow | beforeStarts | (ends & wantedBits)) == 0;
   carry.runs = runs;
   carry.pairs = pairs;

@@ -219,7 +219,7 @@ class NumberRunFinder {
 struct SievedChunk {
   ChunkClasses classes;
   uint64_t starts = 0;  // the entries' first characters
-  bool goesOn = false;  // its last number runs on into the next chunk
+  bool goesOn = false;  // its last number reaches its end and may go on in the next
   // Every number character in it is a decimal digit, no number has more than nine, no
   // number that ends in it has the wanted bit, and no digit lies within six characters
   // before a number that starts in it.
