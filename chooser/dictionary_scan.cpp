@@ -45,9 +45,10 @@ inline uint64_t ShiftIn(uint64_t bits, uint64_t before, unsigned by) {
   return bits << by | before >> (64 - by);
 }
 
-// The sieve's decision on a chunk from its classes and `wantedBits`, the characters whose
-// weighted digit sums have the wanted bit; carries the bit masks on to the next chunk.
-inline SievedChunk Decide(const ChunkClasses& classes, uint64_t wantedBits, Carry& carry) {
+// The sieve's decision on the chunk at `text` from its classes and `wantedBits`, the characters
+// whose weighted digit sums have the wanted bit; carries the bit masks on to the next chunk.
+inline SievedChunk Decide(const char* text, const ChunkClasses& classes, uint64_t wantedBits,
+                          Carry& carry) {
   SievedChunk chunk{classes, carry.entryStarts.Starts(classes), false, false};
   const uint64_t runs = carry.numberRuns.Runs(classes, chunk.starts);
   chunk.goesOn = carry.numberRuns.goesOn();
@@ -62,9 +63,9 @@ inline SievedChunk Decide(const ChunkClasses& classes, uint64_t wantedBits, Carr
   const uint64_t nearDigits = digitPairs | ShiftIn(digitPairs, carry.digitPairs, 2) |
                               ShiftIn(digitPairs, carry.digitPairs, 4);
   const uint64_t beforeStarts = ShiftIn(nearDigits, carry.nearDigits, 1) & chunk.starts;
-  // A number at the chunk's last character counts as ending there too: if it goes on, its
-  // true end is judged in the next chunk.
-  const uint64_t ends = runs & ~(runs >> 1);
+  // A number at the chunk's last character ends there unless the next chunk's first
+  // character goes on with it.
+  const uint64_t ends = runs & ~(runs >> 1 | uint64_t{!IsSeparator(text[64])} << 63);
   chunk.quiet = ((runs & classes.nonDigits) | tenInARow | beforeStarts | (ends & wantedBits)) == 0;
   carry.runs = runs;
   carry.pairs = pairs;
@@ -104,7 +105,7 @@ class PortableSieve {
     const ChunkClasses classes{low.separators | uint64_t{high.separators} << 32,
                                low.lineEnds | uint64_t{high.lineEnds} << 32,
                                low.nonDigits | uint64_t{high.nonDigits} << 32};
-    return Decide(classes, wantedBits | everyNumber_, carry);
+    return Decide(chunk, classes, wantedBits | everyNumber_, carry);
   }
 
  private:
@@ -177,7 +178,7 @@ class Sse2Sieve {
       hundreds_ = hundreds;
       sixteens_ = sixteens;
     }
-    return Decide(classes, wantedBits | everyNumber_, carry);
+    return Decide(chunk, classes, wantedBits | everyNumber_, carry);
   }
 
  private:
@@ -243,7 +244,7 @@ class Avx2Sieve {
       hundreds_ = hundreds;
       sixteens_ = sixteens;
     }
-    return Decide(classes, wantedBits | everyNumber_, carry);
+    return Decide(chunk, classes, wantedBits | everyNumber_, carry);
   }
 
  private:
