@@ -31,8 +31,9 @@ class DictionaryReader {
   int ReadEntries(uint16_t wanted, Visit&& visit);
 
  private:
-  // Large blocks: each pass reads the whole dictionary, and fewer reads cost less.
-  static constexpr std::size_t kBlockSize = 1 << 18;
+  // Blocks of 64 KiB: few reads for a pass over the whole dictionary, and a block small
+  // enough to stay in the cache while it is sieved (faster than 256 KiB here).
+  static constexpr std::size_t kBlockSize = 1 << 16;
   static constexpr std::size_t kChunkSize = 64;
   // The chunk after the one walked may lie past the text's end.
   static_assert(TextReader::kReadAhead >= 2 * kChunkSize, "a chunk may reach past the text");
@@ -71,13 +72,15 @@ int DictionaryReader::ReadBufferedEntries(uint16_t wanted, Visit& visit, bool& g
   // buffer; the first one after it may go on after the buffer's end.
   const std::size_t whole =
       buffered.size() < 2 ? 0 : LastLineEndBefore(buffered, buffered.size() - 1);
-  EntryStartFinder entryStarts;
-  ChunkClasses chunk = whole == 0 ? ChunkClasses{} : ClassifyChunk(text);
-  // Each chunk is walked with the next one at hand, so that a number running on past a
-  // chunk's end is read as one.
-  for (std::size_t base = 0; base < whole; base += kChunkSize) {
-    const ChunkClasses next = ClassifyChunk(text + base + kChunkSize);
-    uint64_t starts = entryStarts.Starts(chunk);
+  // Chunks with no wanted entry and only plain numbers are passed over whole; the others
+  // are walked from entry to entry, each with the next chunk at hand, so that a number
+  // running on past a chunk's end is read as one.
+  ChunkSieve sieve(wanted);
+  for (std::size_t base = sieve.Skip(text, 0, whole); base < whole;
+       base = sieve.Skip(text, base + kChunkSize, whole)) {
+    const ChunkClasses& chunk = sieve.current().classes;
+    const ChunkClasses& next = sieve.next().classes;
+    uint64_t starts = sieve.current().starts;
     if (whole - base < kChunkSize) starts &= (uint64_t{1} << (whole - base)) - 1;
     for (starts = SkipUnwanted(text + base, starts, chunk, next, wanted); starts != 0;
          starts = SkipUnwanted(text + base, starts & (starts - 1), chunk, next, wanted)) {
@@ -102,7 +105,6 @@ int DictionaryReader::ReadBufferedEntries(uint16_t wanted, Visit& visit, bool& g
         return 0;
       }
     }
-    chunk = next;
   }
   std::size_t nextEntry = whole;
   while (nextEntry < buffered.size() && IsSeparator(text[nextEntry])) ++nextEntry;

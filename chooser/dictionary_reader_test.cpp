@@ -10,6 +10,7 @@
 #include "common/number_reader.h"
 #include "common/random_source.h"
 #include "common/testing/string_file.h"
+#include "common/text_reader.h"
 
 namespace vorbix {
 namespace {
@@ -147,6 +148,151 @@ TEST(DictionaryScanTest, PlainDecimalsReadAsTheNumberReaderReadsThem) {
     uint32_t unpadded = 0;
     EXPECT_EQ(ReadPlainDecimal(number, FirstEightOf(number, false), unpadded), plain) << number;
     EXPECT_EQ(unpadded, value) << number;
+  }
+}
+
+// The entries a pass for `wanted` must hand on, as the reader hands them on when every
+// entry is read one by one (no chunk is passed over when all bits are wanted).
+std::vector<std::string> EntriesReadOneByOne(const std::string& bytes, uint16_t wanted) {
+  std::vector<std::string> all = EntriesOf(bytes, 1 << 20), entries;
+  for (const std::string& entry : all) {
+    if (entry.starts_with("error") || (std::stoi(entry) & wanted) != 0) entries.push_back(entry);
+  }
+  return entries;
+}
+
+// Filler lines that move what follows them across chunk boundaries.
+std::string Filler(std::size_t length) {
+  std::string filler;
+  while (filler.size() + 12 <= length) filler += "1024 plain\r\n";
+  return filler + std::string(length - filler.size(), ' ') + "\r\n";
+}
+
+// Passes over whole chunks hand on exactly what reading every entry does, for each bit a
+// pass tests, wherever chunks and refills fall.
+TEST(DictionaryReaderTest, SievedPassesReadAsEntryByEntry) {
+  const std::string cases[] = {
+      "1 a\r\n2 b\r\n3 c\r\n4 d\r\n",                 // numbers close together
+      "5 ab1\r\n3 c\r\n8 x9\r\n7\r\n",                // digits ending the word before
+      "1\r2\n3\r\n4 d\n\r5 e\r\r6 f",                 // every line end, no last one
+      "\r\n\r\n  \t17\tx\r\n   \r\n \t\r\n64 y\r\n",  // blank lines, tabs, leading blanks
+      "123456789 a\r\n1234567890 b\r\n2147483647 c\r\n",
+      "00000064 z\r\n1000000 m\r\n99 n\r\n100 o\r\n127 p\r\n65535 q\r\n",
+      "-1 all\r\n+2 plus\r\n$41 hex\r\n$7f low\r\n-128 minus\r\n",
+      "1 a\r\n2147483648 x\r\n",    // too large
+      "8 a\r\n123456789012 x\r\n",  // twelve digits
+      "16 a\r\n5word\r\n",          // digits then letters
+      "32 a\r\n1\xe9 x\r\n",
+      "4 a\r\n$ x\r\n",
+      "2 a\r\nword x\r\n",
+      "12 " + std::string(70, 'w') + "\r\n3 " + std::string(130, '7') + "\r\n",
+      "128 a\r\n256 b\r\n384 c\r\n1024 d\r\n4096 e\r\n",  // no bit a pass tests
+  };
+  for (const std::string& c : cases) {
+    for (std::size_t shift : {0, 1, 7, 50, 57, 60, 62, 63, 64, 65, 120}) {
+      const std::string bytes = Filler(shift) + c;
+      for (int bit = 0; bit < 7; ++bit) {
+        const uint16_t wanted = static_cast<uint16_t>(1u << bit);
+        const Entries expected = EntriesReadOneByOne(bytes, wanted);
+        for (std::size_t chunk : {13, 64, 100, 1 << 20}) {
+          ASSERT_EQ(EntriesOf(bytes, chunk, wanted), expected)
+              << c << " after " << shift << ", bit " << bit << ", in chunks of " << chunk;
+        }
+      }
+    }
+  }
+}
+
+// A large dictionary of every kind of entry, with a bad one near its end.
+std::string MixedDictionary(uint32_t seed, bool withError) {
+  RandomSource random;
+  random.seed = seed;
+  const char* endings[] = {"\r\n", "\r", "\n", "\r\n\r\n", "\r\n \t"};
+  const char* odd[] = {"-1", "+2", "$41", "$FFFF", "00000003", "2147483647", "1000000"};
+  std::string bytes;
+  for (int i = 0; i < 20000; ++i) {
+    std::string number;
+    if (random.Random(50) == 0) {
+      number = odd[random.Random(7)];
+    } else {
+      for (uint16_t n = random.Random(6) + 1; n > 0; --n) {
+        number += static_cast<char>('0' + random.Random(10));
+      }
+    }
+    std::string word(random.Random(12), 'a');
+    for (char& c : word) c = "abcxyz0123 "[random.Random(11)];
+    bytes += number + (random.Random(4) == 0 ? "\t" : " ") + word + endings[random.Random(5)];
+    if (withError && i == 19000) bytes += "12x bad\r\n";
+  }
+  return bytes;
+}
+
+TEST(DictionaryReaderTest, LargeSievedPassesReadAsEntryByEntry) {
+  for (bool withError : {false, true}) {
+    const std::string bytes = MixedDictionary(withError ? 5 : 6, withError);
+    for (int bit = 0; bit < 7; ++bit) {
+      const uint16_t wanted = static_cast<uint16_t>(1u << bit);
+      const Entries expected = EntriesReadOneByOne(bytes, wanted);
+      for (std::size_t chunk : {4093, 1 << 20}) {
+        EXPECT_EQ(EntriesOf(bytes, chunk, wanted), expected) << bit << " " << chunk;
+      }
+    }
+  }
+}
+
+// Every verdict of a sieve on a text of 64-character chunks, as "base:quiet,starts".
+std::vector<std::string> VerdictsOf(const std::string& text, uint16_t wanted, SieveKind kind) {
+  const std::string padded = text + std::string(TextReader::kReadAhead, 'x');
+  ChunkSieve sieve(wanted, kind);
+  std::vector<std::string> verdicts;
+  for (std::size_t base = sieve.Skip(padded.data(), 0, text.size()); base < text.size();
+       base = sieve.Skip(padded.data(), base + 64, text.size())) {
+    const SievedChunk& chunk = sieve.current();
+    verdicts.push_back(std::to_string(base) + ":" + std::to_string(chunk.quiet) + "," +
+                       std::to_string(chunk.starts) + "," + std::to_string(chunk.goesOn) + "," +
+                       std::to_string(chunk.classes.nonDigits) + "," +
+                       std::to_string(sieve.next().starts));
+  }
+  return verdicts;
+}
+
+// Lines whose numbers carry no bit a pass tests, but for one in twenty: whether a chunk is
+// passed over then hangs on the wanted bit of each number being worked out right.
+std::string MostlyQuietLines(RandomSource& random) {
+  const char* endings[] = {"\r\n", "\n", "\r", "\r\n\r\n", "\n \t"};
+  std::string text;
+  while (text.size() < 640) {
+    uint32_t value = 128u * random.Random(600);
+    if (random.Random(20) == 0) value = random.Random(10000) * 1000u + random.Random(1000);
+    std::string number = std::to_string(value);
+    if (random.Random(30) == 0) number = "00" + number;
+    std::string word(random.Random(8), 'w');
+    for (char& c : word) c = "wordy1 "[random.Random(7)];
+    text += number + " " + word + endings[random.Random(5)];
+  }
+  return text;
+}
+
+// The vector sieves decide every chunk as the one that looks at a character at a time.
+TEST(ChunkSieveTest, EveryKindDecidesAsThePortableOne) {
+  std::vector<SieveKind> kinds = {SieveKind::kSse2};
+  if (FastestSieveKind() == SieveKind::kAvx2) kinds.push_back(SieveKind::kAvx2);
+  RandomSource random;
+  random.seed = 31;
+  const char pieces[] = "0123456789 \r\n\tab$-";
+  for (int round = 0; round < 400; ++round) {
+    std::string text = MostlyQuietLines(random);
+    if (round % 4 == 0) {
+      // Any characters, mostly digits and line ends.
+      for (char& c : text) c = pieces[random.Random(random.Random(3) == 0 ? 19 : 13)];
+    }
+    for (uint16_t wanted : {1, 2, 4, 8, 16, 32, 64, 128, 0xFFFF}) {
+      const std::vector<std::string> portable = VerdictsOf(text, wanted, SieveKind::kPortable);
+      for (SieveKind kind : kinds) {
+        ASSERT_EQ(VerdictsOf(text, wanted, kind), portable)
+            << round << " " << wanted << " " << static_cast<int>(kind);
+      }
+    }
   }
 }
 

@@ -183,16 +183,17 @@ class EntryStartFinder {
     // One added to the start of a run of blanks carries through to the first character after
     // the run; one right after a line end stays where it is, on that first character.
     const uint64_t blanks = chunk.separators & ~chunk.lineEnds;
-    const uint64_t carriedIn = uint64_t{afterLineEnd_} | uint64_t{amongBlanks_};
+    const uint64_t carriedIn = afterLineEnd_ | amongBlanks_;
     uint64_t reached = 0;
     amongBlanks_ = __builtin_add_overflow(blanks, (chunk.lineEnds << 1) | carriedIn, &reached);
-    afterLineEnd_ = (chunk.lineEnds >> 63) != 0;
+    afterLineEnd_ = chunk.lineEnds >> 63;
     return reached & ~chunk.separators;
   }
 
  private:
-  bool afterLineEnd_ = true;
-  bool amongBlanks_ = false;
+  // 1 or 0, kept as whole words: they go into the next chunk's addition.
+  uint64_t afterLineEnd_ = 1;
+  uint64_t amongBlanks_ = 0;
 };
 
 // Finds the characters of the runs of non-separators that begin at given starts, chunk after
@@ -204,14 +205,74 @@ class NumberRunFinder {
     // One added to the start of a run of non-separators carries through to its end.
     const uint64_t others = ~chunk.separators;
     uint64_t reached = 0;
-    goesOn_ = __builtin_add_overflow(others, starts | uint64_t{goesOn_}, &reached);
+    goesOn_ = __builtin_add_overflow(others, starts | goesOn_, &reached);
     return others & ~reached;
   }
   // True when the last run found goes on into the next chunk.
-  bool goesOn() const { return goesOn_; }
+  bool goesOn() const { return goesOn_ != 0; }
 
  private:
-  bool goesOn_ = false;
+  uint64_t goesOn_ = 0;  // 1 or 0, as above
+};
+
+// What the chunk sieve finds in one chunk of 64 characters.
+struct SievedChunk {
+  ChunkClasses classes;
+  uint64_t starts = 0;  // the entries' first characters
+  bool goesOn = false;  // its last number reaches its end and may go on in the next
+  // Every number character in it is a decimal digit, no number has more than nine, no
+  // number that ends in it has the wanted bit, and no digit lies within six characters
+  // before a number that starts in it.
+  bool quiet = false;
+};
+
+// How the sieve looks at the characters; the fastest one the processor has is the default.
+enum class SieveKind { kPortable, kSse2, kAvx2 };
+SieveKind FastestSieveKind();
+
+// Passes over the chunks in which no entry is wanted, deciding a whole chunk at once: with
+// a single wanted bit k (0 to 6), bit k of a number's value is bit k of the sum of its last
+// seven digits weighted by 10^j, which is worked out for every character of a chunk at
+// once. Walks one buffer from its first character on, chunk after chunk.
+class ChunkSieve {
+ public:
+  explicit ChunkSieve(uint16_t wanted, SieveKind kind = FastestSieveKind());
+
+  // From the chunk at `base` on, passes over the chunks whose entries all lie in quiet
+  // chunks and are not wanted. Gives the base of the first chunk whose entries must be read
+  // one by one (current() and next() then tell it and the chunk after it), or a base of
+  // `end` or more. Called with the bases of successive chunks; the text and 128 characters
+  // after `end` are readable.
+  std::size_t Skip(const char* text, std::size_t base, std::size_t end);
+  const SievedChunk& current() const { return current_; }
+  const SievedChunk& next() const { return next_; }
+
+  // Carried from chunk to chunk: the finders and the bit masks of the chunk before.
+  struct Carry {
+    EntryStartFinder entryStarts;
+    NumberRunFinder numberRuns;
+    uint64_t runs = 0, pairs = 0, fours = 0;
+    uint64_t digits = 0, digitPairs = 0, nearDigits = 0;
+  };
+  // The weighted digits of the last characters before the next chunk, as each way of
+  // looking at the characters keeps them.
+  struct Weighted {
+    alignas(32) unsigned char bytes[3][32] = {};
+  };
+
+ private:
+  template <typename Sieve>
+  std::size_t SkipWith(const char* text, std::size_t base, std::size_t end);
+  std::size_t SkipAvx2(const char* text, std::size_t base, std::size_t end);
+
+  SieveKind kind_;
+  unsigned shift_;        // 7 - k, which brings bit k to the top of a byte
+  uint64_t everyNumber_;  // all ones unless one bit below 7 is wanted: every number counts
+  bool primed_ = false;
+  Carry carry_;
+  Weighted weighted_;
+  SievedChunk current_, next_;
+  EntryStartFinder nextStarts_;  // as it was before the next chunk
 };
 
 // The characters of the run of non-separators at the start of a chunk.
