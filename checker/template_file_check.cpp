@@ -130,11 +130,7 @@ Status CheckTemplateFile(const std::string& path, FileSystem& files, Console& co
     }
   }
   CloseTemplate(state, problems);
-  if (endLine > 0) {
-    if (int after = FirstLineAfter(files, path, endLine)) {
-      problems.push_back({after, "text after \":END\" is never read"});
-    }
-  }
+  AddTextAfterEnd(files, path, endLine, problems);
   return Status::Ok();
 }
 
