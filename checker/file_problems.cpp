@@ -7,15 +7,19 @@
 
 namespace vorbix {
 
-int FirstLineAfter(FileSystem& files, const std::string& path, int lineNumber) {
+void AddTextAfterEnd(FileSystem& files, const std::string& path, int endLine,
+                     FileProblems& problems) {
+  if (endLine == 0) return;
   OpenedFile opened = files.OpenForReading(path);
-  if (!opened.file) return 0;
+  if (!opened.file) return;
   TextReader reader(*opened.file);
   for (int number = 1; !reader.AtEnd(); ++number) {
     Text line = Trim(reader.ReadLine().view());
-    if (number > lineNumber && !line.empty() && line[0] != ';') return number;
+    if (number > endLine && !line.empty() && line[0] != ';') {
+      problems.push_back({number, "text after \":END\" is never read"});
+      return;
+    }
   }
-  return 0;
 }
 
 void WriteProblems(Console& console, const std::string& path, FileProblems problems) {

@@ -15,9 +15,10 @@ struct FileProblem {
 };
 using FileProblems = std::vector<FileProblem>;
 
-// The first line after lineNumber that is neither blank nor a comment, or 0: what the
-// programs never read because it stands after the file's closing line.
-int FirstLineAfter(FileSystem& files, const std::string& path, int lineNumber);
+// Adds the first line after the closing line at endLine that is neither blank nor a comment:
+// the programs never read it. Nothing when endLine is 0, a file without a closing line.
+void AddTextAfterEnd(FileSystem& files, const std::string& path, int endLine,
+                     FileProblems& problems);
 
 // Writes "FILE:LINE: problem" for each, in line order.
 void WriteProblems(Console& console, const std::string& path, FileProblems problems);

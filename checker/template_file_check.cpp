@@ -29,13 +29,6 @@ struct TemplateState {
   std::string silent;  // variables whose keyword draws from an empty section
 };
 
-const PhraseKind* KindOf(std::string_view upper) {
-  for (const PhraseKind& kind : kPhraseKinds) {
-    if (upper == kind.keyword) return &kind;
-  }
-  return nullptr;
-}
-
 void CheckDefinition(const TemplateLine& line, int templateCount, const Lexicon& lexicon,
                      TemplateState& state, FileProblems& problems) {
   Text upper = UpperCase(line.text);
@@ -47,11 +40,10 @@ void CheckDefinition(const TemplateLine& line, int templateCount, const Lexicon&
     }
     return;
   }
-  bool variable = upper.size() >= 3 && upper[2] == '=' &&
-                  kVariableMarkers.find(upper[1]) != std::string_view::npos;
+  bool variable = DefinedVariable(upper.view()) >= 0;
   std::string_view keyword = upper.size() > 3 ? upper.view().substr(3) : std::string_view();
   if (variable) state.defined += upper[1];
-  const PhraseKind* kind = KindOf(keyword);
+  const PhraseKind* kind = KindOfKeyword(keyword);
   if (kind == nullptr) {
     problems.push_back({line.number, "unknown keyword in \"" + line.text +
                                          "\": it gives a word of a random section"});
@@ -138,11 +130,7 @@ Status CheckTemplateFile(const std::string& path, FileSystem& files, Console& co
     }
   }
   CloseTemplate(state, problems);
-  if (endLine > 0) {
-    if (int after = FirstLineAfter(files, path, endLine)) {
-      problems.push_back({after, "text after \":END\" is never read"});
-    }
-  }
+  AddTextAfterEnd(files, path, endLine, problems);
   return Status::Ok();
 }
 

@@ -72,11 +72,7 @@ Status CheckWordFile(const std::string& path, const WordFileSource& source, Lexi
       CheckMarkers(line, lexicon, problems);
     }
   }
-  if (endLine > 0) {
-    if (int after = FirstLineAfter(source.files, path, endLine)) {
-      problems.push_back({after, "text after \":END\" is never read"});
-    }
-  }
+  AddTextAfterEnd(source.files, path, endLine, problems);
   return Status::Ok();
 }
 

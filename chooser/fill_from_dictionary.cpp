@@ -57,9 +57,8 @@ Status RunPass(int pass, Lexicon& lexicon, CandidateList& candidates, RandomSour
 }  // namespace
 
 std::string DictionaryPath(const DictionarySource& source) {
-  std::string inCurrent(kDictionaryName);
-  if (source.userDirectory.empty() || source.files.IsReadableFile(inCurrent)) return inCurrent;
-  return DataFilePath(source.files, source.userDirectory, source.programPath, kDictionaryName);
+  return CurrentOrDataFilePath(source.files, source.userDirectory, source.programPath,
+                               kDictionaryName);
 }
 
 uint16_t CategoryBit(int n) {

@@ -23,12 +23,16 @@ class Console {
   // Colour codes are being written: when standard output is a terminal, the program's last
   // output (also when a signal ends it) resets the attributes to the terminal's default.
   virtual void ResetAttributesAtEnd() {}
+
+  // What ends every line written to standard output: CR LF, or a bare line feed for files
+  // and pipes read by Unix tools.
+  std::string_view lineEnd = "\r\n";
 };
 
-// Writes the text followed by a carriage return and a line feed, as plain bytes.
+// Writes the text followed by the console's line end, as plain bytes.
 inline void WriteLine(Console& console, std::string_view text) {
   console.Write(text);
-  console.Write("\r\n");
+  console.Write(console.lineEnd);
 }
 
 }  // namespace vorbix

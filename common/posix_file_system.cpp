@@ -54,6 +54,22 @@ bool IsRegularFile(const std::string& path) {
   return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool OpensForReadingAndWriting(const std::string& resolved) {
+  if (!IsRegularFile(resolved)) return false;
+  int fd = open(resolved.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return false;
+  close(fd);
+  return true;
+}
+
+// Whether the resolved target is a file to replace; false when there is none, and also when
+// an entry of that name cannot be replaced (it is then no new file either). A file that
+// another run renames into place between the two looks is one to replace.
+bool ReplacesExisting(const std::string& resolved) {
+  if (OpensForReadingAndWriting(resolved)) return true;
+  return !resolved.empty() && Exists(resolved) && OpensForReadingAndWriting(resolved);
+}
+
 class PosixInputFile final : public InputFile {
  public:
   explicit PosixInputFile(int fd) : fd_(fd) {}
@@ -258,26 +274,12 @@ bool PosixFileSystem::IsReadableFile(std::string_view path) {
 }
 
 bool PosixFileSystem::FileExists(std::string_view path) {
-  std::string resolved = Resolve(path);
-  if (!IsRegularFile(resolved)) return false;
-  int fd = open(resolved.c_str(), O_RDWR | O_CLOEXEC);
-  if (fd < 0) return false;
-  close(fd);
-  return true;
-}
-
-// Whether the target is a file to replace; false when there is none, and also when an entry
-// of that name cannot be replaced (the resolved name is then no new file either). A file that
-// another run renames into place between the two looks is one to replace.
-bool PosixFileSystem::ReplacesExisting(std::string_view path, std::string& resolved) {
-  if (FileExists(path)) return true;
-  resolved = Resolve(path);
-  return !resolved.empty() && Exists(resolved) && FileExists(path);
+  return OpensForReadingAndWriting(Resolve(path));
 }
 
 bool PosixFileSystem::CanCreateFile(std::string_view path) {
-  std::string resolved;
-  if (ReplacesExisting(path, resolved)) return true;
+  std::string resolved = Resolve(path);
+  if (ReplacesExisting(resolved)) return true;
   if (resolved.empty() || Exists(resolved)) return false;  // never touch an existing entry
   // A name of its own: another run may be about to write the target's name.
   Temporary temporary = CreateTemporaryFor(resolved);
@@ -292,9 +294,8 @@ PosixFileSystem::~PosixFileSystem() {
 
 ReplacementCheck PosixFileSystem::PrepareReplacement(std::string_view path) {
   Discard(prepared_);
-  std::string target;
-  bool replacing = ReplacesExisting(path, target);
-  if (replacing) target = Resolve(path);
+  std::string target = Resolve(path);
+  bool replacing = ReplacesExisting(target);
   if (!replacing && (target.empty() || Exists(target))) return ReplacementCheck::kRefused;
   RemoveStaleTemporaries(target);
   Temporary temporary = CreateTemporaryFor(target);

@@ -32,7 +32,6 @@ class PosixFileSystem final : public FileSystem {
   };
 
  private:
-  bool ReplacesExisting(std::string_view path, std::string& resolved);
   Temporary TakePrepared(std::string_view path);
 
   std::string preparedFor_;  // the path as PrepareReplacement was given it

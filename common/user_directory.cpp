@@ -39,4 +39,11 @@ std::string DataFilePath(FileSystem& files, std::string_view userDirectory,
   return std::string(DirectoryOf(programPath)) + std::string(name);
 }
 
+std::string CurrentOrDataFilePath(FileSystem& files, std::string_view userDirectory,
+                                  std::string_view programPath, std::string_view name) {
+  std::string inCurrent(name);
+  if (userDirectory.empty() || files.IsReadableFile(inCurrent)) return inCurrent;
+  return DataFilePath(files, userDirectory, programPath, name);
+}
+
 }  // namespace vorbix

@@ -24,4 +24,9 @@ std::string UserDirectoryOf(const UserDirectorySettings& settings,
 std::string DataFilePath(FileSystem& files, std::string_view userDirectory,
                          std::string_view programPath, std::string_view name);
 
+// A data file the program reads from the current directory: without a user directory always
+// that one; with one, that one when it is readable, else DataFilePath's.
+std::string CurrentOrDataFilePath(FileSystem& files, std::string_view userDirectory,
+                                  std::string_view programPath, std::string_view name);
+
 }  // namespace vorbix

@@ -3,12 +3,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "common/platform.h"
-#include "common/testing/fake_console.h"
-#include "common/testing/fake_process_runner.h"
-#include "common/testing/memory_file_system.h"
+#include "common/testing/platform_test_world.h"
 #include "generator/generator_world.h"
 
 namespace vorbix {
@@ -21,27 +19,13 @@ inline constexpr std::string_view kTestTemplates =
     "-\r\n:@=NOUN\r\n:#=ADJECTIVE\r\nThe # @ sings under the moon.\r\n"
     "-\r\n:@=PLURAL\r\nAll @ hop, thus it is.\r\n";
 
-// The generator's platform with a scripted clock, a fake console and its data files in
-// memory beside /vorbix/vorbgen.
-struct GeneratorTestWorld {
+// The generator's platform with its data files in memory beside /vorbix/vorbgen.
+struct GeneratorTestWorld : PlatformTestWorld {
   explicit GeneratorTestWorld(std::vector<std::string> arguments, uint32_t clockStart = 4242)
-      : clock(clockStart), platform{clock,
-                                    unpredictable,
-                                    files,
-                                    console,
-                                    processes,
-                                    "/vorbix/vorbgen",
-                                    std::move(arguments)} {
+      : PlatformTestWorld("/vorbix/vorbgen", std::move(arguments), clockStart) {
     files.Write("/vorbix/vorbgen.dat", kTestWords);
     files.Write("/vorbix/vorbgen.sen", kTestTemplates);
   }
-
-  ScriptedClock clock;
-  ScriptedUnpredictableByte unpredictable;
-  MemoryFileSystem files;
-  FakeConsole console;
-  FakeProcessRunner processes;  // the generator starts no child
-  Platform platform;
 };
 
 }  // namespace vorbix

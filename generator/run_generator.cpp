@@ -4,7 +4,6 @@
 #include "common/unix_options.h"
 #include "generator/command_line.h"
 #include "generator/generator_world.h"
-#include "generator/line_feed_console.h"
 #include "generator/run_loop.h"
 #include "lexicon/seed_stirring.h"
 #include "sentences/expand_markers.h"
@@ -39,7 +38,7 @@ void FixUpLayout(GeneratorWorld& world) {
   world.screen.layout.angleMax = settings.maxLineLength;
 }
 
-Status Run(GeneratorWorld& world, LineFeedConsole& lineFeeds) {
+Status Run(GeneratorWorld& world) {
   Platform& platform = world.platform;
   GeneratorSettings& settings = world.settings;
   InitLexicon(world.lexicon, settings, world.draws.speechTopic, kGeneratorNameCapacity);
@@ -48,7 +47,7 @@ Status Run(GeneratorWorld& world, LineFeedConsole& lineFeeds) {
   world.screen.layout = LayoutState{};
   SeedAtStart(world.draws);
   VORBIX_RETURN_IF_ENDED(ParseCommandLine(platform.arguments, settings, platform.console));
-  lineFeeds.UseLineFeeds(settings.lineFeedEnds);
+  if (settings.lineFeedEnds) platform.console.lineEnd = "\n";
   FixUpLayout(world);
   if (settings.ansiEnabled) platform.console.ResetAttributesAtEnd();
   SeedAfterOptions(world.draws, settings.shuffleCount);
@@ -83,14 +82,10 @@ int RunGenerator(Platform& platform) {
     return 0;
   }
   return ExitCodeOf(platform.console, [&platform] {
-    LineFeedConsole lineFeeds(platform.console);
-    Platform own{platform.clock,     platform.unpredictable, platform.files,
-                 lineFeeds,          platform.processes,     platform.programPath,
-                 platform.arguments, platform.userDirectory};
     // The word tables and the template store are large: keep them off the stack.
-    auto world = std::make_unique<GeneratorWorld>(own);
-    Status status = Run(*world, lineFeeds);
-    lineFeeds.Flush();
+    auto world = std::make_unique<GeneratorWorld>(platform);
+    Status status = Run(*world);
+    platform.console.Flush();
     return status.exitCode();
   });
 }

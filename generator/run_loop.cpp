@@ -26,7 +26,7 @@ uint8_t TextColour(const GeneratorSettings& settings) {
 
 // A line end without the colour reset of NewLine.
 void PlainLineEnd(Screen& screen) {
-  screen.console.Write("\r\n");
+  screen.console.Write(screen.console.lineEnd);
 }
 
 void StirUntilTheTickMoves(GeneratorWorld& world, uint8_t tick) {

@@ -58,14 +58,9 @@ void StartChooser(Platform& platform) {
 // vorbgen.dat from the current directory, with a user directory else from there or from
 // beside the picker, copied to vorbgen.tmp where the generator looks first.
 void CopyWordFile(Platform& platform) {
-  std::string from(kWordFileName), to(kPickedWordFileName);
-  if (!platform.userDirectory.empty()) {
-    if (!platform.files.IsReadableFile(from)) {
-      from =
-          DataFilePath(platform.files, platform.userDirectory, platform.programPath, kWordFileName);
-    }
-    to = platform.userDirectory + std::string(kPickedWordFileName);
-  }
+  std::string from = CurrentOrDataFilePath(platform.files, platform.userDirectory,
+                                           platform.programPath, kWordFileName);
+  std::string to = platform.userDirectory + std::string(kPickedWordFileName);
   if (platform.files.CopyFile(from, to) == 0) return;
   std::string reason = platform.files.WhyNotReadable(from);
   if (!reason.empty()) {

@@ -6,9 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/testing/fake_console.h"
-#include "common/testing/fake_process_runner.h"
-#include "common/testing/memory_file_system.h"
+#include "common/testing/platform_test_world.h"
 
 namespace vorbix {
 namespace {
@@ -19,33 +17,17 @@ constexpr std::string_view kUsage =
 
 using Start = FakeProcessRunner::Start;
 
-struct PickerWorld {
+struct PickerWorld : PlatformTestWorld {
   explicit PickerWorld(std::vector<std::string> arguments, uint32_t clockStart = 0)
-      : clock(clockStart), platform{clock,
-                                    unpredictable,
-                                    files,
-                                    console,
-                                    processes,
-                                    "/opt/vorbix/vorbmix",
-                                    std::move(arguments)} {}
+      : PlatformTestWorld("/opt/vorbix/vorbmix", std::move(arguments), clockStart) {
+    files.Write("vorbgen.dat", kWords);
+    files.Write("vorbsift", "the chooser");
+  }
   int Run() { return RunPicker(platform); }
   // Whether the word file was copied to the generator's input.
   bool Copied() const { return files.Exists("vorbgen.tmp"); }
 
   static constexpr std::string_view kWords = ":NOUN\r\ndog\r\n";
-  static MemoryFileSystem WithWordFile() {
-    MemoryFileSystem files;
-    files.Write("vorbgen.dat", kWords);
-    files.Write("vorbsift", "the chooser");
-    return files;
-  }
-
-  ScriptedClock clock;
-  ScriptedUnpredictableByte unpredictable;
-  MemoryFileSystem files = WithWordFile();
-  FakeConsole console;
-  FakeProcessRunner processes;
-  Platform platform;
 };
 
 TEST(RunPickerTest, WithoutExactlyTwoArgumentsOnlyTheUsageIsShown) {

@@ -49,7 +49,7 @@ class PendingOutput {
 };
 
 void WriteLineBreak(Screen& screen, PendingOutput& out) {
-  out.Add("\r\n");
+  out.Add(screen.console.lineEnd);
   out.Flush();
   ++screen.layout.lineCount;
   AfterLineBreak(screen);

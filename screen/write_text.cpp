@@ -16,7 +16,7 @@ void WriteText(Screen& screen, const ShortString<80>& text) {
 }
 
 void NewLine(Screen& screen) {
-  WriteText(screen, "\r\n");
+  WriteText(screen, screen.console.lineEnd);
 }
 
 }  // namespace vorbix

@@ -9,7 +9,7 @@ namespace vorbix {
 // SetColour(0) before every line feed in it. Changes neither column nor lineCount.
 void WriteText(Screen& screen, const ShortString<80>& text);
 
-// Carriage return, the colour reset, line feed.
+// The console's line end with the colour reset before its line feed.
 void NewLine(Screen& screen);
 
 }  // namespace vorbix

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/short_string.h"
+#include "common/text_helpers.h"
 #include "lexicon/draw_context.h"
 #include "lexicon/word_draw.h"
 #include "sentences/phrase_builders.h"
@@ -38,6 +39,14 @@ inline constexpr std::array<PhraseKind, 16> kPhraseKinds = {{
     {'/', "PHRASE", DrawPrepPhrase},
     {'(', "PLVERB", DrawThirdPersonVerb},
 }};
+
+// The kind whose keyword the text is, in any case; null when it is none.
+inline const PhraseKind* KindOfKeyword(std::string_view text) {
+  for (const PhraseKind& kind : kPhraseKinds) {
+    if (MatchesUpperCase(text, kind.keyword)) return &kind;
+  }
+  return nullptr;
+}
 
 // The marker characters of kPhraseKinds in their order.
 inline constexpr std::string_view kWordMarkers = "%~!@#$^&*+|?<{/(";

@@ -16,14 +16,6 @@ Text DrawDefaultValue(DrawContext& draws) {
   return DrawFromTable(draws, static_cast<int16_t>(draws.Random(12)));
 }
 
-// The variable that a ":X=" prefix names, or -1. Upper-casing would change none of the
-// three characters.
-int DefinedVariable(std::string_view line) {
-  if (line.size() < 3 || line[0] != ':' || line[2] != '=') return -1;
-  std::size_t k = kVariableMarkers.find(line[1]);
-  return k == std::string_view::npos ? -1 : static_cast<int>(k);
-}
-
 // The closing line in any case.
 bool IsEndLine(std::string_view line) {
   return MatchesUpperCase(line, kEndLine);
@@ -44,15 +36,16 @@ bool IsEmitted(const Text& filled) {
 
 }  // namespace
 
+int DefinedVariable(std::string_view line) {
+  if (line.size() < 3 || line[0] != ':' || line[2] != '=') return -1;
+  std::size_t k = kVariableMarkers.find(line[1]);
+  return k == std::string_view::npos ? -1 : static_cast<int>(k);
+}
+
 void HandleDefinitionLine(DrawContext& draws, std::string_view line, TemplateVariables& variables) {
   Text value = DrawDefaultValue(draws);
   std::string_view keyword = line.size() > 3 ? line.substr(3) : std::string_view();
-  for (const PhraseKind& kind : kPhraseKinds) {
-    if (MatchesUpperCase(keyword, kind.keyword)) {
-      value = kind.draw(draws);
-      break;
-    }
-  }
+  if (const PhraseKind* kind = KindOfKeyword(keyword)) value = kind->draw(draws);
   int variable = DefinedVariable(line);
   if (variable >= 0) variables[static_cast<std::size_t>(variable)] = value;
 }

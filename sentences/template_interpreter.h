@@ -16,6 +16,10 @@ using TemplateVariable = ShortString<100>;
 using TemplateVariables = std::array<TemplateVariable, 6>;
 inline constexpr std::string_view kVariableMarkers = "@#$%&*";
 
+// The variable (0 for "@" to 5 for "*") that a ":X=" prefix names, or -1. Upper-casing
+// would change none of the three characters.
+int DefinedVariable(std::string_view line);
+
 // A line beginning with ":": draws a default value from a random category (also when a
 // keyword follows), then the keyword's phrase when the rest after three characters is one
 // of the sixteen keywords (in any case); ":@=" to ":*=" store the value in that variable.

@@ -39,11 +39,10 @@ struct TemplateStore {
 };
 
 // Reads "vorbgen.sen" from the user directory when it holds one, else from the program's own
-// directory, into the store, dropping blank and
-// comment lines, up to its ":END" line or its end. A file that holds more than the store
-// takes is read as far as it fits, with one warning on standard error. A missing file
-// writes its message, names the file and the reason on standard error and ends the run with
-// code 1.
+// directory, into the store, dropping blank and comment lines, up to its ":END" line or its
+// end. A file that holds more than the store takes is read as far as it fits, with one
+// warning on standard error. A missing file writes its message, names the file and the
+// reason on standard error and ends the run with code 1.
 // The observer is told each line the store took, with its line number (1 for the first).
 using TemplateLineObserver = std::function<void(int number, std::string_view line)>;
 Status LoadTemplateFile(TemplateStore& store, FileSystem& files, Console& console,
