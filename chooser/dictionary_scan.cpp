@@ -299,27 +299,36 @@ inline std::size_t ChunkSieve::SkipWith(const char* text, std::size_t base, std:
   Sieve sieve(weighted_, shift_, everyNumber_);
   Carry carry = carry_;
   EntryStartFinder before = primed_ ? nextStarts_ : carry.entryStarts;
-  SievedChunk next = primed_ ? next_ : sieve(text + base, carry);
-  bool quiet = next.quiet, goesOn = next.goesOn;
+  const SievedChunk first = primed_ ? next_ : sieve(text + base, carry);
+  bool quiet = first.quiet, goesOn = first.goesOn;
   for (; base < end; base += 64) {
     const EntryStartFinder beforeNext = carry.entryStarts;
-    next = sieve(text + base + 64, carry);
+    const SievedChunk next = sieve(text + base + 64, carry);
     if (!quiet || (goesOn && !next.quiet)) {
       current_.classes = ClassifyChunk(text + base);
       current_.starts = before.Starts(current_.classes);
       current_.goesOn = goesOn;
       current_.quiet = quiet;
       nextStarts_ = beforeNext;
+      next_ = next;
       break;
     }
     quiet = next.quiet;
     goesOn = next.goesOn;
     before = beforeNext;
   }
+  if (base >= end) {
+    // The last chunk sieved is kept by its verdicts alone, so that fewer values live through
+    // the loop; its classes and starts are found again.
+    next_.classes = ClassifyChunk(text + base);
+    next_.starts = EntryStartFinder(before).Starts(next_.classes);
+    next_.goesOn = goesOn;
+    next_.quiet = quiet;
+    nextStarts_ = before;
+  }
   primed_ = true;
   sieve.Save(weighted_);
   carry_ = carry;
-  next_ = next;
   return base;
 }
 
