@@ -46,38 +46,48 @@ inline uint64_t ShiftIn(uint64_t bits, uint64_t before, unsigned by) {
 }
 
 // The sieve's decision on the chunk at `text` from its classes and `wantedBits`, the characters
-// whose weighted digit sums have the wanted bit; carries the bit masks on to the next chunk.
+// whose weighted digit sums have the wanted bit, the sums taken over 2^kSteps characters;
+// carries the bit masks on to the next chunk.
+template <int kSteps>
 inline SievedChunk Decide(const char* text, const ChunkClasses& classes, uint64_t wantedBits,
                           Carry& carry) {
   SievedChunk chunk{classes, carry.entryStarts.Starts(classes), false, false};
   const uint64_t runs = carry.numberRuns.Runs(classes, chunk.starts);
   chunk.goesOn = carry.numberRuns.goesOn();
-  // Characters ending two, four, eight and ten number characters in a row.
-  const uint64_t pairs = runs & ShiftIn(runs, carry.runs, 1);
-  const uint64_t fours = pairs & ShiftIn(pairs, carry.pairs, 2);
-  const uint64_t tenInARow =
-      fours & ShiftIn(fours, carry.fours, 4) & ShiftIn(pairs, carry.pairs, 8);
-  // A digit among the six characters before a number would count in its weighted sum.
+  // A number of ten characters or more reaches nine characters past its start. Another
+  // entry's number may lie there too, which only sends its chunk to the walk. A number that
+  // starts in a chunk and reaches that far in the next one also sends its own chunk there,
+  // as it runs on into a chunk that is not quiet.
+  const uint64_t longNumbers = ShiftIn(chunk.starts, carry.starts, 9) & runs;
+  // A digit among the characters before a number would count in its weighted sum: the
+  // character right before it is a separator, and the sums reach 2^kSteps - 1 characters
+  // back.
   const uint64_t digits = ~classes.nonDigits;
-  const uint64_t digitPairs = digits | ShiftIn(digits, carry.digits, 1);
-  const uint64_t nearDigits = digitPairs | ShiftIn(digitPairs, carry.digitPairs, 2) |
-                              ShiftIn(digitPairs, carry.digitPairs, 4);
-  const uint64_t beforeStarts = ShiftIn(nearDigits, carry.nearDigits, 1) & chunk.starts;
+  uint64_t beforeStarts = 0;
+  if constexpr (kSteps == 2) {
+    beforeStarts =
+        (ShiftIn(digits, carry.digits, 2) | ShiftIn(digits, carry.digits, 3)) & chunk.starts;
+  } else if constexpr (kSteps == 3) {
+    const uint64_t digitPairs = digits | ShiftIn(digits, carry.digits, 1);
+    const uint64_t nearDigits = digitPairs | ShiftIn(digitPairs, carry.digitPairs, 2) |
+                                ShiftIn(digitPairs, carry.digitPairs, 4);
+    beforeStarts = ShiftIn(nearDigits, carry.nearDigits, 1) & chunk.starts;
+    carry.digitPairs = digitPairs;
+    carry.nearDigits = nearDigits;
+  }
   // A number at the chunk's last character ends there unless the next chunk's first
   // character goes on with it.
   const uint64_t ends = runs & ~(runs >> 1 | uint64_t{!IsSeparator(text[64])} << 63);
-  chunk.quiet = ((runs & classes.nonDigits) | tenInARow | beforeStarts | (ends & wantedBits)) == 0;
-  carry.runs = runs;
-  carry.pairs = pairs;
-  carry.fours = fours;
+  chunk.quiet =
+      ((runs & classes.nonDigits) | longNumbers | beforeStarts | (ends & wantedBits)) == 0;
+  carry.starts = chunk.starts;
   carry.digits = digits;
-  carry.digitPairs = digitPairs;
-  carry.nearDigits = nearDigits;
   return chunk;
 }
 
 // The reference: each character's sum of 10^j times the digit value (0 for any other
 // character) j characters before it, j = 0 to 7, modulo 256.
+template <int kSteps>
 class PortableSieve {
  public:
   PortableSieve(const Weighted& weighted, unsigned shift, uint64_t everyNumber)
@@ -105,7 +115,7 @@ class PortableSieve {
     const ChunkClasses classes{low.separators | uint64_t{high.separators} << 32,
                                low.lineEnds | uint64_t{high.lineEnds} << 32,
                                low.nonDigits | uint64_t{high.nonDigits} << 32};
-    return Decide(chunk, classes, wantedBits | everyNumber_, carry);
+    return Decide<kSteps>(chunk, classes, wantedBits | everyNumber_, carry);
   }
 
  private:
@@ -187,7 +197,7 @@ class Sse2Sieve {
       wantedBits |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(_mm_sll_epi16(sums, count_)))}
                     << at;
     }
-    return Decide(chunk, classes, wantedBits | everyNumber_, carry);
+    return Decide<kSteps>(chunk, classes, wantedBits | everyNumber_, carry);
   }
 
  private:
@@ -260,7 +270,7 @@ class Avx2Sieve {
           uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_sll_epi16(sums, count_)))}
           << at;
     }
-    return Decide(chunk, classes, wantedBits | everyNumber_, carry);
+    return Decide<kSteps>(chunk, classes, wantedBits | everyNumber_, carry);
   }
 
  private:
@@ -332,7 +342,6 @@ inline std::size_t ChunkSieve::SkipWith(const char* text, std::size_t base, std:
   return base;
 }
 
-#if defined(__SSE2__)
 template <template <int> typename Sieve>
 inline std::size_t ChunkSieve::SkipBySteps(const char* text, std::size_t base, std::size_t end) {
   switch (steps_) {
@@ -347,6 +356,7 @@ inline std::size_t ChunkSieve::SkipBySteps(const char* text, std::size_t base, s
   }
 }
 
+#if defined(__SSE2__)
 [[gnu::target("avx2"), gnu::flatten]] std::size_t ChunkSieve::SkipAvx2(const char* text,
                                                                        std::size_t base,
                                                                        std::size_t end) {
@@ -363,7 +373,7 @@ std::size_t ChunkSieve::Skip(const char* text, std::size_t base, std::size_t end
       return SkipBySteps<Sse2Sieve>(text, base, end);
 #endif
     default:
-      return SkipWith<PortableSieve>(text, base, end);
+      return SkipBySteps<PortableSieve>(text, base, end);
   }
 }
 
