@@ -54,11 +54,11 @@ inline SievedChunk Decide(const char* text, const ChunkClasses& classes, uint64_
   SievedChunk chunk{classes, carry.entryStarts.Starts(classes), false, false};
   const uint64_t runs = carry.numberRuns.Runs(classes, chunk.starts);
   chunk.goesOn = carry.numberRuns.goesOn();
-  // A number of ten characters or more reaches nine characters past its start. Another
-  // entry's number may lie there too, which only sends its chunk to the walk. A number that
-  // starts in a chunk and reaches that far in the next one also sends its own chunk there,
-  // as it runs on into a chunk that is not quiet.
-  const uint64_t longNumbers = ShiftIn(chunk.starts, carry.starts, 9) & runs;
+  // Characters ending two, four, eight and ten number characters in a row.
+  const uint64_t pairs = runs & ShiftIn(runs, carry.runs, 1);
+  const uint64_t fours = pairs & ShiftIn(pairs, carry.pairs, 2);
+  const uint64_t tenInARow =
+      fours & ShiftIn(fours, carry.fours, 4) & ShiftIn(pairs, carry.pairs, 8);
   // A digit among the characters before a number would count in its weighted sum: the
   // character right before it is a separator, and the sums reach 2^kSteps - 1 characters
   // back.
@@ -78,9 +78,10 @@ inline SievedChunk Decide(const char* text, const ChunkClasses& classes, uint64_
   // A number at the chunk's last character ends there unless the next chunk's first
   // character goes on with it.
   const uint64_t ends = runs & ~(runs >> 1 | uint64_t{!IsSeparator(text[64])} << 63);
-  chunk.quiet =
-      ((runs & classes.nonDigits) | longNumbers | beforeStarts | (ends & wantedBits)) == 0;
-  carry.starts = chunk.starts;
+  chunk.quiet = ((runs & classes.nonDigits) | tenInARow | beforeStarts | (ends & wantedBits)) == 0;
+  carry.runs = runs;
+  carry.pairs = pairs;
+  carry.fours = fours;
   carry.digits = digits;
   return chunk;
 }

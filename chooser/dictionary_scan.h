@@ -220,9 +220,9 @@ struct SievedChunk {
   ChunkClasses classes;
   uint64_t starts = 0;  // the entries' first characters
   bool goesOn = false;  // its last number reaches its end and may go on in the next
-  // Every number character in it is a decimal digit, no number's tenth character lies in
-  // it, no number that ends in it has the wanted bit, and no digit lies close enough before
-  // a number that starts in it to count in that number's weighted sum.
+  // Every number character in it is a decimal digit, no number has more than nine
+  // characters, no number that ends in it has the wanted bit, and no digit lies close
+  // enough before a number that starts in it to count in that number's weighted sum.
   bool quiet = false;
 };
 
@@ -251,7 +251,7 @@ class ChunkSieve {
   struct Carry {
     EntryStartFinder entryStarts;
     NumberRunFinder numberRuns;
-    uint64_t starts = 0;
+    uint64_t runs = 0, pairs = 0, fours = 0;
     uint64_t digits = 0, digitPairs = 0, nearDigits = 0;
   };
   // The weighted digits of the last characters before the next chunk, as each way of
