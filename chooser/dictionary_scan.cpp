@@ -46,7 +46,9 @@ inline uint64_t ShiftIn(uint64_t bits, uint64_t before, unsigned by) {
 }
 
 // The sieve's decision on the chunk at `text` from its classes and `wantedBits`, the characters
-// whose weighted digit sums have the wanted bit; carries the bit masks on to the next chunk.
+// whose weighted digit sums have the wanted bit, the sums taken over 2^kSteps characters;
+// carries the bit masks on to the next chunk.
+template <int kSteps>
 inline SievedChunk Decide(const char* text, const ChunkClasses& classes, uint64_t wantedBits,
                           Carry& carry) {
   SievedChunk chunk{classes, carry.entryStarts.Starts(classes), false, false};
@@ -57,12 +59,22 @@ inline SievedChunk Decide(const char* text, const ChunkClasses& classes, uint64_
   const uint64_t fours = pairs & ShiftIn(pairs, carry.pairs, 2);
   const uint64_t tenInARow =
       fours & ShiftIn(fours, carry.fours, 4) & ShiftIn(pairs, carry.pairs, 8);
-  // A digit among the six characters before a number would count in its weighted sum.
+  // A digit among the characters before a number would count in its weighted sum: the
+  // character right before it is a separator, and the sums reach 2^kSteps - 1 characters
+  // back.
   const uint64_t digits = ~classes.nonDigits;
-  const uint64_t digitPairs = digits | ShiftIn(digits, carry.digits, 1);
-  const uint64_t nearDigits = digitPairs | ShiftIn(digitPairs, carry.digitPairs, 2) |
-                              ShiftIn(digitPairs, carry.digitPairs, 4);
-  const uint64_t beforeStarts = ShiftIn(nearDigits, carry.nearDigits, 1) & chunk.starts;
+  uint64_t beforeStarts = 0;
+  if constexpr (kSteps == 2) {
+    beforeStarts =
+        (ShiftIn(digits, carry.digits, 2) | ShiftIn(digits, carry.digits, 3)) & chunk.starts;
+  } else if constexpr (kSteps == 3) {
+    const uint64_t digitPairs = digits | ShiftIn(digits, carry.digits, 1);
+    const uint64_t nearDigits = digitPairs | ShiftIn(digitPairs, carry.digitPairs, 2) |
+                                ShiftIn(digitPairs, carry.digitPairs, 4);
+    beforeStarts = ShiftIn(nearDigits, carry.nearDigits, 1) & chunk.starts;
+    carry.digitPairs = digitPairs;
+    carry.nearDigits = nearDigits;
+  }
   // A number at the chunk's last character ends there unless the next chunk's first
   // character goes on with it.
   const uint64_t ends = runs & ~(runs >> 1 | uint64_t{!IsSeparator(text[64])} << 63);
@@ -71,13 +83,12 @@ inline SievedChunk Decide(const char* text, const ChunkClasses& classes, uint64_
   carry.pairs = pairs;
   carry.fours = fours;
   carry.digits = digits;
-  carry.digitPairs = digitPairs;
-  carry.nearDigits = nearDigits;
   return chunk;
 }
 
 // The reference: each character's sum of 10^j times the digit value (0 for any other
 // character) j characters before it, j = 0 to 7, modulo 256.
+template <int kSteps>
 class PortableSieve {
  public:
   PortableSieve(const Weighted& weighted, unsigned shift, uint64_t everyNumber)
@@ -105,7 +116,7 @@ class PortableSieve {
     const ChunkClasses classes{low.separators | uint64_t{high.separators} << 32,
                                low.lineEnds | uint64_t{high.lineEnds} << 32,
                                low.nonDigits | uint64_t{high.nonDigits} << 32};
-    return Decide(chunk, classes, wantedBits | everyNumber_, carry);
+    return Decide<kSteps>(chunk, classes, wantedBits | everyNumber_, carry);
   }
 
  private:
@@ -125,7 +136,10 @@ inline __m128i MovedOn(__m128i bytes, __m128i before) {
 // Works out the weighted sums 16 characters at a time in three steps, each adding what the
 // last step gave some characters before, multiplied by the power of ten that moves it there:
 // 10 times the digit one before, 100 times the pair two before, 10^4 (16 modulo 256) times
-// the four four before. The multiplied values of the chunk before are carried.
+// the four four before. The multiplied values of the chunk before are carried. Bit k of a
+// number depends only on its last k + 1 digits (10^j is a multiple of 2^(k+1) from j = k + 1
+// on), so a pass takes only the first `kSteps` steps: sums over 2^kSteps digits.
+template <int kSteps>
 class Sse2Sieve {
  public:
   Sse2Sieve(const Weighted& weighted, unsigned shift, uint64_t everyNumber)
@@ -145,7 +159,7 @@ class Sse2Sieve {
                   lf = _mm_set1_epi8('\n'), zero = _mm_set1_epi8('0'), nine = _mm_set1_epi8(9),
                   lowBytes = _mm_set1_epi16(0x00FF), highBytes = _mm_set1_epi16(-256),
                   highHalves = _mm_set1_epi8(static_cast<char>(0xF0));
-    __m128i ten = _mm_set1_epi16(10), hundred = _mm_set1_epi16(100);
+    [[maybe_unused]] __m128i ten = _mm_set1_epi16(10), hundred = _mm_set1_epi16(100);
     // Kept as multipliers: one multiplication is cheaper than the shifts and additions the
     // compiler would put in their place.
     __asm__("" : "+x"(ten), "+x"(hundred));
@@ -163,22 +177,28 @@ class Sse2Sieve {
       classes.nonDigits |= uint64_t{static_cast<uint16_t>(~_mm_movemask_epi8(isDigit))} << at;
       // Digit values are at most 9 and pairs at most 99, so the products of whole 16-bit
       // lanes keep low and high bytes apart where only one is taken.
-      const __m128i values = _mm_and_si128(offsets, isDigit);
-      const __m128i tens = _mm_mullo_epi16(values, ten);
-      const __m128i pairs = _mm_add_epi8(values, MovedOn<1>(tens, tens_));
-      const __m128i hundreds =
-          _mm_or_si128(_mm_and_si128(_mm_mullo_epi16(pairs, hundred), lowBytes),
-                       _mm_mullo_epi16(_mm_and_si128(pairs, highBytes), hundred));
-      const __m128i fours = _mm_add_epi8(pairs, MovedOn<2>(hundreds, hundreds_));
-      const __m128i sixteens = _mm_and_si128(_mm_slli_epi16(fours, 4), highHalves);
-      const __m128i sums = _mm_add_epi8(fours, MovedOn<4>(sixteens, sixteens_));
+      __m128i sums = _mm_and_si128(offsets, isDigit);
+      if constexpr (kSteps >= 1) {
+        const __m128i tens = _mm_mullo_epi16(sums, ten);
+        sums = _mm_add_epi8(sums, MovedOn<1>(tens, tens_));
+        tens_ = tens;
+      }
+      if constexpr (kSteps >= 2) {
+        const __m128i hundreds =
+            _mm_or_si128(_mm_and_si128(_mm_mullo_epi16(sums, hundred), lowBytes),
+                         _mm_mullo_epi16(_mm_and_si128(sums, highBytes), hundred));
+        sums = _mm_add_epi8(sums, MovedOn<2>(hundreds, hundreds_));
+        hundreds_ = hundreds;
+      }
+      if constexpr (kSteps >= 3) {
+        const __m128i sixteens = _mm_and_si128(_mm_slli_epi16(sums, 4), highHalves);
+        sums = _mm_add_epi8(sums, MovedOn<4>(sixteens, sixteens_));
+        sixteens_ = sixteens;
+      }
       wantedBits |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(_mm_sll_epi16(sums, count_)))}
                     << at;
-      tens_ = tens;
-      hundreds_ = hundreds;
-      sixteens_ = sixteens;
     }
-    return Decide(chunk, classes, wantedBits | everyNumber_, carry);
+    return Decide<kSteps>(chunk, classes, wantedBits | everyNumber_, carry);
   }
 
  private:
@@ -193,6 +213,7 @@ template <int n>
 }
 
 // As Sse2Sieve, 32 characters at a time.
+template <int kSteps>
 class Avx2Sieve {
  public:
   [[gnu::target("avx2")]] Avx2Sieve(const Weighted& weighted, unsigned shift, uint64_t everyNumber)
@@ -213,7 +234,7 @@ class Avx2Sieve {
                   nine = _mm256_set1_epi8(9), lowBytes = _mm256_set1_epi16(0x00FF),
                   highBytes = _mm256_set1_epi16(-256),
                   highHalves = _mm256_set1_epi8(static_cast<char>(0xF0));
-    __m256i ten = _mm256_set1_epi16(10), hundred = _mm256_set1_epi16(100);
+    [[maybe_unused]] __m256i ten = _mm256_set1_epi16(10), hundred = _mm256_set1_epi16(100);
     __asm__("" : "+x"(ten), "+x"(hundred));
     ChunkClasses classes;
     uint64_t wantedBits = 0;
@@ -228,23 +249,29 @@ class Avx2Sieve {
       classes.separators |= uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(low))} << at;
       classes.lineEnds |= uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(ends))} << at;
       classes.nonDigits |= uint64_t{static_cast<uint32_t>(~_mm256_movemask_epi8(isDigit))} << at;
-      const __m256i values = _mm256_and_si256(offsets, isDigit);
-      const __m256i tens = _mm256_mullo_epi16(values, ten);
-      const __m256i pairs = _mm256_add_epi8(values, MovedOn<1>(tens, tens_));
-      const __m256i hundreds =
-          _mm256_or_si256(_mm256_and_si256(_mm256_mullo_epi16(pairs, hundred), lowBytes),
-                          _mm256_mullo_epi16(_mm256_and_si256(pairs, highBytes), hundred));
-      const __m256i fours = _mm256_add_epi8(pairs, MovedOn<2>(hundreds, hundreds_));
-      const __m256i sixteens = _mm256_and_si256(_mm256_slli_epi16(fours, 4), highHalves);
-      const __m256i sums = _mm256_add_epi8(fours, MovedOn<4>(sixteens, sixteens_));
+      __m256i sums = _mm256_and_si256(offsets, isDigit);
+      if constexpr (kSteps >= 1) {
+        const __m256i tens = _mm256_mullo_epi16(sums, ten);
+        sums = _mm256_add_epi8(sums, MovedOn<1>(tens, tens_));
+        tens_ = tens;
+      }
+      if constexpr (kSteps >= 2) {
+        const __m256i hundreds =
+            _mm256_or_si256(_mm256_and_si256(_mm256_mullo_epi16(sums, hundred), lowBytes),
+                            _mm256_mullo_epi16(_mm256_and_si256(sums, highBytes), hundred));
+        sums = _mm256_add_epi8(sums, MovedOn<2>(hundreds, hundreds_));
+        hundreds_ = hundreds;
+      }
+      if constexpr (kSteps >= 3) {
+        const __m256i sixteens = _mm256_and_si256(_mm256_slli_epi16(sums, 4), highHalves);
+        sums = _mm256_add_epi8(sums, MovedOn<4>(sixteens, sixteens_));
+        sixteens_ = sixteens;
+      }
       wantedBits |=
           uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_sll_epi16(sums, count_)))}
           << at;
-      tens_ = tens;
-      hundreds_ = hundreds;
-      sixteens_ = sixteens;
     }
-    return Decide(chunk, classes, wantedBits | everyNumber_, carry);
+    return Decide<kSteps>(chunk, classes, wantedBits | everyNumber_, carry);
   }
 
  private:
@@ -270,7 +297,8 @@ SieveKind FastestSieveKind() {
 ChunkSieve::ChunkSieve(uint16_t wanted, SieveKind kind)
     : kind_(kind),
       shift_(7 - static_cast<unsigned>(std::countr_zero(wanted | 0x80u))),
-      everyNumber_(std::has_single_bit(wanted) && wanted < 0x80 ? 0 : ~uint64_t{0}) {}
+      everyNumber_(std::has_single_bit(wanted) && wanted < 0x80 ? 0 : ~uint64_t{0}),
+      steps_(everyNumber_ != 0 ? 0 : std::bit_width(7u - shift_)) {}
 
 // The chunks are walked with the one after at hand: an entry that starts in a chunk may end
 // in the next.
@@ -282,35 +310,58 @@ inline std::size_t ChunkSieve::SkipWith(const char* text, std::size_t base, std:
   Sieve sieve(weighted_, shift_, everyNumber_);
   Carry carry = carry_;
   EntryStartFinder before = primed_ ? nextStarts_ : carry.entryStarts;
-  SievedChunk next = primed_ ? next_ : sieve(text + base, carry);
-  bool quiet = next.quiet, goesOn = next.goesOn;
+  const SievedChunk first = primed_ ? next_ : sieve(text + base, carry);
+  bool quiet = first.quiet, goesOn = first.goesOn;
   for (; base < end; base += 64) {
     const EntryStartFinder beforeNext = carry.entryStarts;
-    next = sieve(text + base + 64, carry);
+    const SievedChunk next = sieve(text + base + 64, carry);
     if (!quiet || (goesOn && !next.quiet)) {
       current_.classes = ClassifyChunk(text + base);
       current_.starts = before.Starts(current_.classes);
       current_.goesOn = goesOn;
       current_.quiet = quiet;
       nextStarts_ = beforeNext;
+      next_ = next;
       break;
     }
     quiet = next.quiet;
     goesOn = next.goesOn;
     before = beforeNext;
   }
+  if (base >= end) {
+    // The last chunk sieved is kept by its verdicts alone, so that fewer values live through
+    // the loop; its classes and starts are found again.
+    next_.classes = ClassifyChunk(text + base);
+    next_.starts = EntryStartFinder(before).Starts(next_.classes);
+    next_.goesOn = goesOn;
+    next_.quiet = quiet;
+    nextStarts_ = before;
+  }
   primed_ = true;
   sieve.Save(weighted_);
   carry_ = carry;
-  next_ = next;
   return base;
+}
+
+template <template <int> typename Sieve>
+inline std::size_t ChunkSieve::SkipBySteps(const char* text, std::size_t base, std::size_t end) {
+  switch (steps_) {
+    case 0:
+      return SkipWith<Sieve<0>>(text, base, end);
+    case 1:
+      return SkipWith<Sieve<1>>(text, base, end);
+    case 2:
+      return SkipWith<Sieve<2>>(text, base, end);
+    default:
+      return SkipWith<Sieve<3>>(text, base, end);
+  }
 }
 
 #if defined(__SSE2__)
 [[gnu::target("avx2"), gnu::flatten]] std::size_t ChunkSieve::SkipAvx2(const char* text,
                                                                        std::size_t base,
                                                                        std::size_t end) {
-  return SkipWith<Avx2Sieve>(text, base, end);
+  return SkipBySteps<Avx2Sieve>(text, base, end);
 }
 #endif
 
@@ -320,10 +371,10 @@ std::size_t ChunkSieve::Skip(const char* text, std::size_t base, std::size_t end
     case SieveKind::kAvx2:
       return SkipAvx2(text, base, end);
     case SieveKind::kSse2:
-      return SkipWith<Sse2Sieve>(text, base, end);
+      return SkipBySteps<Sse2Sieve>(text, base, end);
 #endif
     default:
-      return SkipWith<PortableSieve>(text, base, end);
+      return SkipBySteps<PortableSieve>(text, base, end);
   }
 }
 

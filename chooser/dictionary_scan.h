@@ -220,9 +220,9 @@ struct SievedChunk {
   ChunkClasses classes;
   uint64_t starts = 0;  // the entries' first characters
   bool goesOn = false;  // its last number reaches its end and may go on in the next
-  // Every number character in it is a decimal digit, no number has more than nine, no
-  // number that ends in it has the wanted bit, and no digit lies within six characters
-  // before a number that starts in it.
+  // Every number character in it is a decimal digit, no number has more than nine
+  // characters, no number that ends in it has the wanted bit, and no digit lies close
+  // enough before a number that starts in it to count in that number's weighted sum.
   bool quiet = false;
 };
 
@@ -263,11 +263,16 @@ class ChunkSieve {
  private:
   template <typename Sieve>
   std::size_t SkipWith(const char* text, std::size_t base, std::size_t end);
+  template <template <int> typename Sieve>
+  std::size_t SkipBySteps(const char* text, std::size_t base, std::size_t end);
   std::size_t SkipAvx2(const char* text, std::size_t base, std::size_t end);
 
   SieveKind kind_;
   unsigned shift_;        // 7 - k, which brings bit k to the top of a byte
   uint64_t everyNumber_;  // all ones unless one bit below 7 is wanted: every number counts
+  // The weighted-sum steps the wanted bit needs: sums over 2^steps_ digits, at least k + 1;
+  // none when every number counts.
+  int steps_;
   bool primed_ = false;
   Carry carry_;
   Weighted weighted_;
