@@ -39,7 +39,9 @@ ProgramRun ProgramCopy::Run(std::vector<std::string> arguments, ProgramRequest r
   if (request.program.empty()) request.program = program;
   request.arguments = std::move(arguments);
   if (request.workingDirectory.empty()) request.workingDirectory = dir.path();
-  if (!SetsClock(request.environment)) request.environment.push_back("VORBIX_CLOCK=4242");
+  // The seed serves the shipped programs and the scripted twins alike, so no run of a test
+  // depends on the time of day.
+  if (!SetsClock(request.environment)) request.environment.push_back("VORBIX_SEED=4242");
   if (request.timeoutMs == 0) request.timeoutMs = kTimeLimitMs;
   return RunProgram(request);
 }

@@ -25,9 +25,9 @@ class ProgramCopy {
   void CopyFiles(std::string_view from, const std::vector<std::string>& names) const;
 
   // Runs the copy, or the request's program when it names one: in dir unless the request
-  // names another directory, on the scripted clock 4242 unless the request sets VORBIX_CLOCK or
-  // VORBIX_SEED,
-  // and killed after kTimeLimitMs unless the request sets its own limit.
+  // names another directory, on the scripted clock from 4242 (VORBIX_SEED) unless the request
+  // sets VORBIX_CLOCK or VORBIX_SEED, and killed after kTimeLimitMs unless the request sets
+  // its own limit.
   ProgramRun Run(std::vector<std::string> arguments, ProgramRequest request = {}) const;
 
   // The output with this directory's path, as the chooser prints it in capitals, made
