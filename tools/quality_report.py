@@ -25,7 +25,7 @@ common words).  It reports:
     generator's rules are real words;
   * every stop-list hit in the shipped files and among reachable entries;
   * how often the most frequent three-word opening appears in a /Q2000
-    run: with a clock that stands still (the batch test of the generator's
+    run: with a clock that stands still (the batch test of the end-to-end
     test program) and, three times, with the real clock.
 """
 
@@ -95,7 +95,7 @@ def most_frequent_opening(output):
 
 
 def frozen_clock_opening(build):
-    test = os.path.join(build, 'generator', 'generator_tests')
+    test = os.path.join(build, 'tests', 'e2e_tests')
     with tempfile.TemporaryDirectory() as tmp:
         result = os.path.join(tmp, 'result.json')
         subprocess.run([test, '--gtest_filter=BatchRepeatsTest.*',

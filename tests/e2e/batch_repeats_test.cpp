@@ -1,7 +1,8 @@
 // A batch of quotes with a clock that stands still, as a whole /Q2000 run on a fast machine
 // sees it: the re-seeds inside the run must not bring back the same opening again and again.
 // The word and template files are the fixed copies of the golden tests, so a change to the
-// shipped data cannot move the figure that is checked.
+// shipped data cannot move the figure that is checked. The generator runs in this process,
+// since only a clock of the test's own can stand still, and reads the files from the disk.
 
 #include <gtest/gtest.h>
 
@@ -15,11 +16,12 @@
 #include "common/posix_process_runner.h"
 #include "common/testing/fake_console.h"
 #include "generator/run_generator.h"
+#include "generator/run_loop.h"
 
 namespace vorbix {
 namespace {
 
-constexpr std::string_view kQuoteHeader = "Your Blurbit: (v4.31)\r\n\r\n";
+const std::string kHeaderLines = std::string(kQuoteHeader) + "\r\n\r\n";
 
 class StillClock final : public Clock {
  public:
@@ -29,9 +31,9 @@ class StillClock final : public Clock {
 // How often the most frequent first three words open a quote of the output.
 int MostFrequentOpening(const std::string& output) {
   std::map<std::string, int> openings;
-  for (std::size_t at = output.find(kQuoteHeader); at != std::string::npos;
-       at = output.find(kQuoteHeader, at)) {
-    at += kQuoteHeader.size();
+  for (std::size_t at = output.find(kHeaderLines); at != std::string::npos;
+       at = output.find(kHeaderLines, at)) {
+    at += kHeaderLines.size();
     std::size_t end = at;
     for (int words = 0; words < 3 && end != std::string::npos; ++words) {
       end = output.find_first_of(" \r", end + 1);
@@ -59,8 +61,8 @@ std::string StillClockBatch(const std::string& prefix) {
 // How many different quotes the output holds.
 int DistinctQuotes(const std::string& output) {
   std::set<std::string> quotes;
-  for (std::size_t at = output.find(kQuoteHeader); at != std::string::npos;) {
-    std::size_t next = output.find(kQuoteHeader, at + 1);
+  for (std::size_t at = output.find(kHeaderLines); at != std::string::npos;) {
+    std::size_t next = output.find(kHeaderLines, at + 1);
     quotes.insert(output.substr(at, next == std::string::npos ? next : next - at));
     at = next;
   }
@@ -68,7 +70,7 @@ int DistinctQuotes(const std::string& output) {
 }
 
 TEST(BatchRepeatsTest, ReseedsInOneHundredthDoNotBringBackTheSameQuotes) {
-  std::string output = StillClockBatch(std::string(FIXTURE_DIR) + "/vorbgen");
+  std::string output = StillClockBatch(std::string(GOLDEN_DIR) + "/vorbgen");
   // With a clock that stands still the word draws vary little anyway, but re-seeding every
   // 20 sentences to the one value of the hundredth left only about 120 different quotes of
   // 2000 on these files; leaving the seed alone keeps about 450.
