@@ -312,31 +312,29 @@ inline std::size_t ChunkSieve::SkipWith(const char* text, std::size_t base, std:
   EntryStartFinder before = primed_ ? nextStarts_ : carry.entryStarts;
   const SievedChunk first = primed_ ? next_ : sieve(text + base, carry);
   bool quiet = first.quiet, goesOn = first.goesOn;
+  bool stopped = false;
   for (; base < end; base += 64) {
     const EntryStartFinder beforeNext = carry.entryStarts;
     const SievedChunk next = sieve(text + base + 64, carry);
-    if (!quiet || (goesOn && !next.quiet)) {
+    stopped = !quiet || (goesOn && !next.quiet);
+    if (stopped) {
       current_.classes = ClassifyChunk(text + base);
       current_.starts = before.Starts(current_.classes);
       current_.goesOn = goesOn;
       current_.quiet = quiet;
-      nextStarts_ = beforeNext;
-      next_ = next;
-      break;
     }
     quiet = next.quiet;
     goesOn = next.goesOn;
     before = beforeNext;
+    if (stopped) break;
   }
-  if (base >= end) {
-    // The last chunk sieved is kept by its verdicts alone, so that fewer values live through
-    // the loop; its classes and starts are found again.
-    next_.classes = ClassifyChunk(text + base);
-    next_.starts = EntryStartFinder(before).Starts(next_.classes);
-    next_.goesOn = goesOn;
-    next_.quiet = quiet;
-    nextStarts_ = before;
-  }
+  // The chunk after the last one looked at is kept by its verdicts alone, so that fewer
+  // values live through the loop; its classes and starts are found again.
+  next_.classes = ClassifyChunk(text + base + (stopped ? 64 : 0));
+  next_.starts = EntryStartFinder(before).Starts(next_.classes);
+  next_.goesOn = goesOn;
+  next_.quiet = quiet;
+  nextStarts_ = before;
   primed_ = true;
   sieve.Save(weighted_);
   carry_ = carry;

@@ -183,17 +183,17 @@ class EntryStartFinder {
     // One added to the start of a run of blanks carries through to the first character after
     // the run; one right after a line end stays where it is, on that first character.
     const uint64_t blanks = chunk.separators & ~chunk.lineEnds;
-    const uint64_t carriedIn = afterLineEnd_ | amongBlanks_;
     uint64_t reached = 0;
-    amongBlanks_ = __builtin_add_overflow(blanks, (chunk.lineEnds << 1) | carriedIn, &reached);
-    afterLineEnd_ = chunk.lineEnds >> 63;
+    const uint64_t amongBlanks =
+        __builtin_add_overflow(blanks, (chunk.lineEnds << 1) | carriedIn_, &reached);
+    carriedIn_ = (chunk.lineEnds >> 63) | amongBlanks;
     return reached & ~chunk.separators;
   }
 
  private:
-  // 1 or 0, kept as whole words: they go into the next chunk's addition.
-  uint64_t afterLineEnd_ = 1;
-  uint64_t amongBlanks_ = 0;
+  // 1 when the chunk before ends on a line end or among blanks after one, else 0; kept as a
+  // whole word, for it goes into the next chunk's addition.
+  uint64_t carriedIn_ = 1;
 };
 
 // Finds the characters of the runs of non-separators that begin at given starts, chunk after
