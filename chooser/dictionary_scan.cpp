@@ -50,7 +50,9 @@ inline uint64_t ShiftIn(uint64_t bits, uint64_t before, unsigned by) {
 // carries the bit masks on to the next chunk.
 template <int kSteps>
 inline SievedChunk Decide(const char* text, const ChunkClasses& classes, uint64_t wantedBits,
-                          Carry& carry) {
+                          uint64_t everyNumber, Carry& carry) {
+  // Every number counts only in a pass whose wanted bits take no weighted-sum steps.
+  if constexpr (kSteps == 0) wantedBits |= everyNumber;
   SievedChunk chunk{classes, carry.entryStarts.Starts(classes), false, false};
   const uint64_t runs = carry.numberRuns.Runs(classes, chunk.starts);
   chunk.goesOn = carry.numberRuns.goesOn();
@@ -82,7 +84,7 @@ inline SievedChunk Decide(const char* text, const ChunkClasses& classes, uint64_
   carry.runs = runs;
   carry.pairs = pairs;
   carry.fours = fours;
-  carry.digits = digits;
+  if constexpr (kSteps >= 2) carry.digits = digits;
   return chunk;
 }
 
@@ -116,7 +118,7 @@ class PortableSieve {
     const ChunkClasses classes{low.separators | uint64_t{high.separators} << 32,
                                low.lineEnds | uint64_t{high.lineEnds} << 32,
                                low.nonDigits | uint64_t{high.nonDigits} << 32};
-    return Decide<kSteps>(chunk, classes, wantedBits | everyNumber_, carry);
+    return Decide<kSteps>(chunk, classes, wantedBits, everyNumber_, carry);
   }
 
  private:
@@ -198,7 +200,7 @@ class Sse2Sieve {
       wantedBits |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(_mm_sll_epi16(sums, count_)))}
                     << at;
     }
-    return Decide<kSteps>(chunk, classes, wantedBits | everyNumber_, carry);
+    return Decide<kSteps>(chunk, classes, wantedBits, everyNumber_, carry);
   }
 
  private:
@@ -271,7 +273,7 @@ class Avx2Sieve {
           uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_sll_epi16(sums, count_)))}
           << at;
     }
-    return Decide<kSteps>(chunk, classes, wantedBits | everyNumber_, carry);
+    return Decide<kSteps>(chunk, classes, wantedBits, everyNumber_, carry);
   }
 
  private:
