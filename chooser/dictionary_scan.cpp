@@ -56,11 +56,12 @@ inline SievedChunk Decide(const char* text, const ChunkClasses& classes, uint64_
   SievedChunk chunk{classes, carry.entryStarts.Starts(classes), false, false};
   const uint64_t runs = carry.numberRuns.Runs(classes, chunk.starts);
   chunk.goesOn = carry.numberRuns.goesOn();
-  // Characters ending two, four, eight and ten number characters in a row.
+  // Characters ending two, four and eight number characters in a row. Numbers of eight
+  // characters or more are left to the entry-by-entry walk, which reads them one by one in
+  // any case: one shifted mask fewer than finding ten in a row.
   const uint64_t pairs = runs & ShiftIn(runs, carry.runs, 1);
   const uint64_t fours = pairs & ShiftIn(pairs, carry.pairs, 2);
-  const uint64_t tenInARow =
-      fours & ShiftIn(fours, carry.fours, 4) & ShiftIn(pairs, carry.pairs, 8);
+  const uint64_t eightInARow = fours & ShiftIn(fours, carry.fours, 4);
   // A digit among the characters before a number would count in its weighted sum: the
   // character right before it is a separator, and the sums reach 2^kSteps - 1 characters
   // back.
@@ -80,7 +81,8 @@ inline SievedChunk Decide(const char* text, const ChunkClasses& classes, uint64_
   // A number at the chunk's last character ends there unless the next chunk's first
   // character goes on with it.
   const uint64_t ends = runs & ~(runs >> 1 | uint64_t{!IsSeparator(text[64])} << 63);
-  chunk.quiet = ((runs & classes.nonDigits) | tenInARow | beforeStarts | (ends & wantedBits)) == 0;
+  chunk.quiet =
+      ((runs & classes.nonDigits) | eightInARow | beforeStarts | (ends & wantedBits)) == 0;
   carry.runs = runs;
   carry.pairs = pairs;
   carry.fours = fours;

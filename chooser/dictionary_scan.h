@@ -220,7 +220,7 @@ struct SievedChunk {
   ChunkClasses classes;
   uint64_t starts = 0;  // the entries' first characters
   bool goesOn = false;  // its last number reaches its end and may go on in the next
-  // Every number character in it is a decimal digit, no number has more than nine
+  // Every number character in it is a decimal digit, no number has more than seven
   // characters, no number that ends in it has the wanted bit, and no digit lies close
   // enough before a number that starts in it to count in that number's weighted sum.
   bool quiet = false;
