@@ -264,15 +264,12 @@ class ChunkSieve {
   template <typename Sieve>
   std::size_t SkipWith(const char* text, std::size_t base, std::size_t end);
   template <template <int> typename Sieve>
-  std::size_t SkipBySteps(const char* text, std::size_t base, std::size_t end);
+  std::size_t SkipByBit(const char* text, std::size_t base, std::size_t end);
   std::size_t SkipAvx2(const char* text, std::size_t base, std::size_t end);
 
   SieveKind kind_;
-  unsigned shift_;        // 7 - k, which brings bit k to the top of a byte
-  uint64_t everyNumber_;  // all ones unless one bit below 7 is wanted: every number counts
-  // The weighted-sum steps the wanted bit needs: sums over 2^steps_ digits, at least k + 1;
-  // none when every number counts.
-  int steps_;
+  // The wanted bit k, each pass's sieve made for its own; 7 when every number counts.
+  int bit_;
   bool primed_ = false;
   Carry carry_;
   Weighted weighted_;
