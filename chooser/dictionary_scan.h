@@ -183,17 +183,17 @@ class EntryStartFinder {
     // One added to the start of a run of blanks carries through to the first character after
     // the run; one right after a line end stays where it is, on that first character.
     const uint64_t blanks = chunk.separators & ~chunk.lineEnds;
-    const uint64_t carriedIn = afterLineEnd_ | amongBlanks_;
     uint64_t reached = 0;
-    amongBlanks_ = __builtin_add_overflow(blanks, (chunk.lineEnds << 1) | carriedIn, &reached);
-    afterLineEnd_ = chunk.lineEnds >> 63;
+    const uint64_t amongBlanks =
+        __builtin_add_overflow(blanks, (chunk.lineEnds << 1) | carriedIn_, &reached);
+    carriedIn_ = (chunk.lineEnds >> 63) | amongBlanks;
     return reached & ~chunk.separators;
   }
 
  private:
-  // 1 or 0, kept as whole words: they go into the next chunk's addition.
-  uint64_t afterLineEnd_ = 1;
-  uint64_t amongBlanks_ = 0;
+  // 1 when the chunk before ends on a line end or among blanks after one, else 0; kept as a
+  // whole word, for it goes into the next chunk's addition.
+  uint64_t carriedIn_ = 1;
 };
 
 // Finds the characters of the runs of non-separators that begin at given starts, chunk after
@@ -220,7 +220,7 @@ struct SievedChunk {
   ChunkClasses classes;
   uint64_t starts = 0;  // the entries' first characters
   bool goesOn = false;  // its last number reaches its end and may go on in the next
-  // Every number character in it is a decimal digit, no number has more than nine
+  // Every number character in it is a decimal digit, no number has more than seven
   // characters, no number that ends in it has the wanted bit, and no digit lies close
   // enough before a number that starts in it to count in that number's weighted sum.
   bool quiet = false;
@@ -264,15 +264,12 @@ class ChunkSieve {
   template <typename Sieve>
   std::size_t SkipWith(const char* text, std::size_t base, std::size_t end);
   template <template <int> typename Sieve>
-  std::size_t SkipBySteps(const char* text, std::size_t base, std::size_t end);
+  std::size_t SkipByBit(const char* text, std::size_t base, std::size_t end);
   std::size_t SkipAvx2(const char* text, std::size_t base, std::size_t end);
 
   SieveKind kind_;
-  unsigned shift_;        // 7 - k, which brings bit k to the top of a byte
-  uint64_t everyNumber_;  // all ones unless one bit below 7 is wanted: every number counts
-  // The weighted-sum steps the wanted bit needs: sums over 2^steps_ digits, at least k + 1;
-  // none when every number counts.
-  int steps_;
+  // The wanted bit k, each pass's sieve made for its own; 7 when every number counts.
+  int bit_;
   bool primed_ = false;
   Carry carry_;
   Weighted weighted_;
