@@ -187,6 +187,9 @@ TEST(DictionaryReaderTest, SievedPassesReadAsEntryByEntry) {
       "2 a\r\nword x\r\n",
       "12 " + std::string(70, 'w') + "\r\n3 " + std::string(130, '7') + "\r\n",
       "128 a\r\n256 b\r\n384 c\r\n1024 d\r\n4096 e\r\n",  // no bit a pass tests
+      "2 x1\n7 z\n2 y1 \n13 z\r\n2 w31\n7 z\n",           // a digit close before a short number
+      // Blanks past a chunk's end, then no decimal.
+      "1 a\r\n" + std::string(70, ' ') + "$40 hex\r\n2 a\r\n" + std::string(70, ' ') + "word x\r\n",
   };
   for (const std::string& c : cases) {
     for (std::size_t shift : {0, 1, 7, 50, 57, 60, 62, 63, 64, 65, 120}) {
@@ -240,7 +243,7 @@ TEST(DictionaryReaderTest, LargeSievedPassesReadAsEntryByEntry) {
   }
 }
 
-// Every verdict of a sieve on a text of 64-character chunks, as "base:quiet,starts".
+// Every stop of a sieve on a text of 64-character chunks, as "base:starts,...".
 std::vector<std::string> VerdictsOf(const std::string& text, uint16_t wanted, SieveKind kind) {
   const std::string padded = text + std::string(TextReader::kReadAhead, 'x');
   ChunkSieve sieve(wanted, kind);
@@ -248,8 +251,7 @@ std::vector<std::string> VerdictsOf(const std::string& text, uint16_t wanted, Si
   for (std::size_t base = sieve.Skip(padded.data(), 0, text.size()); base < text.size();
        base = sieve.Skip(padded.data(), base + 64, text.size())) {
     const SievedChunk& chunk = sieve.current();
-    verdicts.push_back(std::to_string(base) + ":" + std::to_string(chunk.quiet) + "," +
-                       std::to_string(chunk.starts) + "," + std::to_string(chunk.goesOn) + "," +
+    verdicts.push_back(std::to_string(base) + ":" + std::to_string(chunk.starts) + "," +
                        std::to_string(chunk.classes.nonDigits) + "," +
                        std::to_string(sieve.next().starts));
   }
