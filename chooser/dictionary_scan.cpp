@@ -39,7 +39,6 @@ MaskReading ReadMaskAt(std::string_view text, std::size_t at) {
 
 namespace {
 
-using Carry = ChunkSieve::Carry;
 using Weighted = ChunkSieve::Weighted;
 
 // A chunk's bits moved `by` (1 to 63) characters on, the chunk before's last bits coming in.
@@ -48,21 +47,18 @@ inline uint64_t ShiftIn(uint64_t bits, uint64_t before, unsigned by) {
 }
 
 // Whether the chunk of these masks must be read entry by entry on its own account, given
-// the masks of the chunk before in `carry`; `pairs` is this chunk's for the next. See
-// ChunkSieve.
+// the masks of the chunk before. See ChunkSieve.
 template <int kBit>
-inline bool Flagged(const SieveMasks& masks, const Carry& carry, uint64_t& pairs) {
-  const SieveMasks& before = carry.masks;
+inline bool Flagged(const SieveMasks& masks, const SieveMasks& before) {
   const uint64_t afterLineEnd = ShiftIn(masks.lineEnds, before.lineEnds, 1);
   const uint64_t afterDigit = ShiftIn(masks.digits, before.digits, 1);
   // An entry that starts after blanks or with something other than a digit, and a number
   // that goes on with something other than a digit.
   uint64_t odd =
       ~masks.digits & ((afterLineEnd & ~masks.lineEnds) | (afterDigit & ~masks.separators));
-  // Six digits in a row: such numbers are read one by one.
-  pairs = masks.digits & afterDigit;
-  const uint64_t fours = pairs & ShiftIn(pairs, carry.pairs, 2);
-  odd |= fours & ShiftIn(pairs, carry.pairs, 4);
+  // A digit five characters after another: six digits in a row, whose numbers are read
+  // one by one, and now and then two numbers close together.
+  odd |= masks.digits & ShiftIn(masks.digits, before.digits, 5);
   // A run of digits that a separator ends, whose sum at its last digit has the wanted bit.
   odd |= ShiftIn(masks.wantedDigits, before.wantedDigits, 1) & masks.separators;
   // A digit 2 to k (at most 4) characters before a run of digits counts in the sums of a
@@ -197,11 +193,11 @@ class Sse2Sieve {
 // Thirty-two characters moved `n` places on, the last ones of `before` coming in, given
 // as the halves that `Straddling` makes of the two.
 template <int n>
-[[gnu::target("avx2")]] inline __m256i MovedOn(__m256i bytes, __m256i straddling) {
+[[gnu::target("avx2,bmi,bmi2")]] inline __m256i MovedOn(__m256i bytes, __m256i straddling) {
   return _mm256_alignr_epi8(bytes, straddling, 16 - n);
 }
 // The last half of `before` and the first of `bytes`.
-[[gnu::target("avx2")]] inline __m256i Straddling(__m256i before, __m256i bytes) {
+[[gnu::target("avx2,bmi,bmi2")]] inline __m256i Straddling(__m256i before, __m256i bytes) {
   return _mm256_permute2x128_si256(before, bytes, 0x21);
 }
 
@@ -229,18 +225,18 @@ class Avx2Sieve {
 
  public:
   static constexpr int kWantedBit = kBit;
-  [[gnu::target("avx2")]] explicit Avx2Sieve(const Weighted& weighted) {
+  [[gnu::target("avx2,bmi,bmi2")]] explicit Avx2Sieve(const Weighted& weighted) {
     digits_ = _mm256_load_si256(reinterpret_cast<const __m256i*>(weighted.bytes[0]));
     for (int j = 1; j <= kTerms; ++j) {
       powers_[j - 1] = _mm256_broadcastsi128_si256(
           _mm_loadu_si128(reinterpret_cast<const __m128i*>(kTimesPowersOfTen[j - 1].data())));
     }
   }
-  [[gnu::target("avx2")]] void Save(Weighted& weighted) const {
+  [[gnu::target("avx2,bmi,bmi2")]] void Save(Weighted& weighted) const {
     _mm256_store_si256(reinterpret_cast<__m256i*>(weighted.bytes[0]), digits_);
   }
 
-  [[gnu::target("avx2")]] SieveMasks operator()(const char* chunk) {
+  [[gnu::target("avx2,bmi,bmi2")]] SieveMasks operator()(const char* chunk) {
     const __m256i lastSeparator = _mm256_set1_epi8(' '), cr = _mm256_set1_epi8('\r'),
                   lf = _mm256_set1_epi8('\n'), zero = _mm256_set1_epi8('0'),
                   nine = _mm256_set1_epi8(9);
@@ -276,7 +272,8 @@ class Avx2Sieve {
  private:
   // The sums with 10^j times the digit j characters before.
   template <int j>
-  [[gnu::target("avx2")]] __m256i AddTerm(__m256i sums, __m256i digits, __m256i straddling) const {
+  [[gnu::target("avx2,bmi,bmi2")]] __m256i AddTerm(__m256i sums, __m256i digits,
+                                                   __m256i straddling) const {
     return _mm256_add_epi8(sums,
                            _mm256_shuffle_epi8(powers_[j - 1], MovedOn<j>(digits, straddling)));
   }
@@ -291,8 +288,10 @@ class Avx2Sieve {
 
 SieveKind FastestSieveKind() {
 #if defined(__SSE2__)
-  static const SieveKind kind =
-      __builtin_cpu_supports("avx2") ? SieveKind::kAvx2 : SieveKind::kSse2;
+  static const SieveKind kind = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
+                                        __builtin_cpu_supports("bmi2")
+                                    ? SieveKind::kAvx2
+                                    : SieveKind::kSse2;
   return kind;
 #else
   return SieveKind::kPortable;
@@ -303,7 +302,7 @@ ChunkSieve::ChunkSieve(uint16_t wanted, SieveKind kind)
     : kind_(kind),
       bit_(std::has_single_bit(wanted) && wanted < 0x80 ? std::countr_zero(wanted) : 7) {
   // The text begins as if a line had just ended.
-  carry_.masks.lineEnds = uint64_t{1} << 63;
+  carry_.lineEnds = uint64_t{1} << 63;
 }
 
 void ChunkSieve::StopAt(const char* text, std::size_t base, uint64_t entryCarry) {
@@ -328,42 +327,43 @@ inline std::size_t ChunkSieve::SkipWith(const char* text, std::size_t base, std:
   // Worked on in locals, which stay in registers.
   constexpr int kBit = Sieve::kWantedBit;
   Sieve sieve(weighted_);
-  Carry carry = carry_;
-  // The chunk before `base` was read entry by entry: a number that goes on from it is
-  // read already.
+  SieveMasks carry = carry_;
+  SieveMasks masks = sieve(text + base);
+  bool flagged = Flagged<kBit>(masks, carry) || startsAmongBlanks_;
+  // The chunk before `base` was read entry by entry, so a number that goes on from it is
+  // read already; and it tells how `base` begins.
   const std::size_t first = base;
-  const bool amongBlanks = startsAmongBlanks_;
-  uint64_t entryCarry = entryCarry_, entryCarryBefore = 0;
-  bool stopped = false;
-  for (;;) {
-    const SieveMasks masks = sieve(text + base);
-    uint64_t pairs = 0;
-    const bool flagged = Flagged<kBit>(masks, carry, pairs) || (amongBlanks && base == first);
-    if (flagged) {
-      stopped = true;
-      if (base != first && (carry.masks.digits >> 63) != 0) {
-        // The number at the end of the chunk before goes on here: that chunk is read entry
-        // by entry, then this one.
-        base -= 64;
-        entryCarry = entryCarryBefore;
-        flaggedNext_ = true;
-      }
-      carry = {masks, pairs};
-      break;
-    }
-    // A chunk passed over has no blanks after a line end: its last character alone tells
-    // how the next begins.
-    entryCarryBefore = entryCarry;
-    entryCarry = masks.lineEnds >> 63;
-    carry = {masks, pairs};
+  while (!flagged) {
+    carry = masks;
     base += 64;
     if (base >= end) break;
+    masks = sieve(text + base);
+    flagged = Flagged<kBit>(masks, carry);
+  }
+  // A chunk passed over has no blanks after a line end: its last character alone tells how
+  // the next begins.
+  const auto entryCarryAt = [&](std::size_t at) -> uint64_t {
+    return at == first ? entryCarry_ : IsLineEnd(text[at - 1]);
+  };
+  uint64_t entryCarry = entryCarryAt(base);
+  if (flagged) {
+    if (base != first && (carry.digits >> 63) != 0) {
+      // The number at the end of the chunk before goes on here: that chunk is read entry by
+      // entry, then this one.
+      base -= 64;
+      entryCarry = entryCarryAt(base);
+      flaggedNext_ = true;
+    }
+    carry = masks;
   }
   sieve.Save(weighted_);
   carry_ = carry;
-  entryCarry_ = entryCarry;
   startsAmongBlanks_ = false;
-  if (stopped) StopAt(text, base, entryCarry);
+  if (flagged) {
+    StopAt(text, base, entryCarry);
+  } else {
+    entryCarry_ = entryCarry;
+  }
   return base;
 }
 
@@ -388,9 +388,9 @@ inline std::size_t ChunkSieve::SkipByBit(const char* text, std::size_t base, std
 }
 
 #if defined(__SSE2__)
-[[gnu::target("avx2"), gnu::flatten]] std::size_t ChunkSieve::SkipAvx2(const char* text,
-                                                                       std::size_t base,
-                                                                       std::size_t end) {
+[[gnu::target("avx2,bmi,bmi2"), gnu::flatten]] std::size_t ChunkSieve::SkipAvx2(const char* text,
+                                                                                std::size_t base,
+                                                                                std::size_t end) {
   return SkipByBit<Avx2Sieve>(text, base, end);
 }
 #endif

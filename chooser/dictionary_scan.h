@@ -230,10 +230,10 @@ struct SieveMasks {
 // single wanted bit k (0 to 6). The decision errs only on the side of stopping: a chunk is
 // passed over when every character after a line end is a digit or a line end (so its
 // entries start right after line ends), no digit is followed by a character that is
-// neither a digit nor a separator (so their numbers are plain decimals), no six digits
-// stand in a row, no digit lies 2 to k characters before a run of digits (so the sum at
-// the run's last digit is its own), and no run of digits that a separator ends has the
-// wanted bit. Digits inside words only make it stop more often. A chunk whose last
+// neither a digit nor a separator (so their numbers are plain decimals), no digit stands five
+// characters after another (six in a row would), no digit lies 2 to k characters before a run of
+// digits (so the sum at the run's last digit is its own), and no run of digits that a separator
+// ends has the wanted bit. Digits inside words only make it stop more often. A chunk whose last
 // character is a digit is also judged by the chunk after it, where its number may go on.
 // Walks one buffer from its first character on, chunk after chunk.
 class ChunkSieve {
@@ -249,11 +249,6 @@ class ChunkSieve {
   const SievedChunk& current() const { return current_; }
   const SievedChunk& next() const { return next_; }
 
-  // The masks of the chunk before, as the next chunk's judgement needs them.
-  struct Carry {
-    SieveMasks masks;
-    uint64_t pairs = 0;  // the characters ending two digits in a row
-  };
   // The digit values of the last characters before the next chunk, as each way of looking
   // at the characters keeps them.
   struct Weighted {
@@ -274,7 +269,7 @@ class ChunkSieve {
   // The wanted bit k, each pass's sieve made for its own; 7 when every number counts, and
   // the sieve stops at every chunk.
   int bit_;
-  Carry carry_;  // the masks of the last chunk judged
+  SieveMasks carry_;  // the masks of the last chunk judged
   Weighted weighted_;
   // How the chunk at the next base begins, as EntryStartFinder carries it: 1 right after a
   // line end or among blanks after one; the text begins as if a line had just ended.
