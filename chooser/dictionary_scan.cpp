@@ -202,9 +202,9 @@ template <int n>
 }
 
 // A digit value times 10^j modulo 256 for the digits 0 to 9 (0 for every other index): one
-// look-up of a byte's low half. Row j - 1 for j = 1 to 4.
+// look-up of a byte's low half. Row j - 1 for j = 1 to 3.
 constexpr auto kTimesPowersOfTen = [] {
-  std::array<std::array<uint8_t, 16>, kSummedDigits - 1> table{};
+  std::array<std::array<uint8_t, 16>, kSummedDigits - 2> table{};
   unsigned power = 1;
   for (std::size_t j = 0; j < table.size(); ++j) {
     power = power * 10 % 256;
@@ -215,7 +215,7 @@ constexpr auto kTimesPowersOfTen = [] {
   return table;
 }();
 
-// As Sse2Sieve, 32 characters at a time, but the digits one to four before a character are
+// As Sse2Sieve, 32 characters at a time, but the digits one to three before a character are
 // looked up as their multiples of 10^j, the digits carried from the half before. Bit k needs
 // the digits j = 0 to k before; bit 0 of a number is bit 0 of its last digit's character.
 template <int kBit>
@@ -227,7 +227,7 @@ class Avx2Sieve {
   static constexpr int kWantedBit = kBit;
   [[gnu::target("avx2,bmi,bmi2")]] explicit Avx2Sieve(const Weighted& weighted) {
     digits_ = _mm256_load_si256(reinterpret_cast<const __m256i*>(weighted.bytes[0]));
-    for (int j = 1; j <= kTerms; ++j) {
+    for (int j = 1; j <= std::min(kTerms, 3); ++j) {
       powers_[j - 1] = _mm256_broadcastsi128_si256(
           _mm_loadu_si128(reinterpret_cast<const __m128i*>(kTimesPowersOfTen[j - 1].data())));
     }
@@ -237,15 +237,19 @@ class Avx2Sieve {
   }
 
   [[gnu::target("avx2,bmi,bmi2")]] SieveMasks operator()(const char* chunk) {
-    const __m256i lastSeparator = _mm256_set1_epi8(' '), cr = _mm256_set1_epi8('\r'),
-                  lf = _mm256_set1_epi8('\n'), zero = _mm256_set1_epi8('0'),
+    const __m256i lastSeparator = _mm256_set1_epi8(' '), zero = _mm256_set1_epi8('0'),
                   nine = _mm256_set1_epi8(9);
+    // CR and LF stand at their own low halves, every other place holds a byte whose low half
+    // is not its place, so that only CR and LF look up themselves (bytes from 128 up look
+    // up 0).
+    const __m256i lineEnds =
+        _mm256_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, '\n', -1, -1, '\r', -1, -1, -1, -1,
+                         -1, -1, -1, -1, -1, -1, -1, -1, '\n', -1, -1, '\r', -1, -1);
     SieveMasks masks;
     for (int half = 0; half < 2; ++half) {
       const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(chunk + 32 * half));
       const __m256i low = _mm256_cmpeq_epi8(_mm256_min_epu8(bytes, lastSeparator), bytes);
-      const __m256i ends =
-          _mm256_or_si256(_mm256_cmpeq_epi8(bytes, cr), _mm256_cmpeq_epi8(bytes, lf));
+      const __m256i ends = _mm256_cmpeq_epi8(_mm256_shuffle_epi8(lineEnds, bytes), bytes);
       const __m256i offsets = _mm256_sub_epi8(bytes, zero);
       const __m256i isDigit = _mm256_cmpeq_epi8(_mm256_min_epu8(offsets, nine), offsets);
       __m256i sums = bytes;
@@ -256,16 +260,21 @@ class Avx2Sieve {
         if constexpr (kTerms >= 1) sums = AddTerm<1>(sums, digits, straddling);
         if constexpr (kTerms >= 2) sums = AddTerm<2>(sums, digits, straddling);
         if constexpr (kTerms >= 3) sums = AddTerm<3>(sums, digits, straddling);
-        if constexpr (kTerms >= 4) sums = AddTerm<4>(sums, digits, straddling);
+        if constexpr (kTerms >= 4) {
+          // 16 times a digit, 10^4 modulo 256, stays within its byte.
+          sums = _mm256_add_epi8(sums, _mm256_slli_epi16(MovedOn<4>(digits, straddling), 4));
+        }
         digits_ = digits;
       }
-      const __m256i wanted = _mm256_and_si256(_mm256_slli_epi16(sums, kShift), isDigit);
       const unsigned at = 32 * static_cast<unsigned>(half);
       masks.separators |= uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(low))} << at;
       masks.lineEnds |= uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(ends))} << at;
       masks.digits |= uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(isDigit))} << at;
-      masks.wantedDigits |= uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(wanted))} << at;
+      masks.wantedDigits |=
+          uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_slli_epi16(sums, kShift)))}
+          << at;
     }
+    masks.wantedDigits &= masks.digits;
     return masks;
   }
 
@@ -279,7 +288,7 @@ class Avx2Sieve {
   }
 
   __m256i digits_;
-  __m256i powers_[kSummedDigits - 1];  // kTimesPowersOfTen, rows 1 to kTerms
+  __m256i powers_[kSummedDigits - 2];  // kTimesPowersOfTen, rows 1 to 3
 };
 
 #endif

@@ -228,14 +228,18 @@ struct SieveMasks {
 
 // Passes over the chunks in which no entry is wanted, deciding a whole chunk at once with a
 // single wanted bit k (0 to 6). The decision errs only on the side of stopping: a chunk is
-// passed over when every character after a line end is a digit or a line end (so its
-// entries start right after line ends), no digit is followed by a character that is
-// neither a digit nor a separator (so their numbers are plain decimals), no digit stands five
-// characters after another (six in a row would), no digit lies 2 to k characters before a run of
-// digits (so the sum at the run's last digit is its own), and no run of digits that a separator
-// ends has the wanted bit. Digits inside words only make it stop more often. A chunk whose last
-// character is a digit is also judged by the chunk after it, where its number may go on.
-// Walks one buffer from its first character on, chunk after chunk.
+// passed over when
+// - every character after a line end is a digit or a line end, so its entries start right
+//   after line ends;
+// - no digit is followed by a character that is neither a digit nor a separator, so their
+//   numbers are plain decimals;
+// - no digit stands five characters after another, as six in a row would;
+// - no digit lies 2 to k (at most 4) characters before a run of digits, so the sum at the
+//   run's last digit is its own;
+// - and no run of digits that a separator ends has the wanted bit.
+// Digits inside words only make it stop more often. A chunk whose last character is a digit
+// is also judged by the chunk after it, where its number may go on. Walks one buffer from
+// its first character on, chunk after chunk.
 class ChunkSieve {
  public:
   explicit ChunkSieve(uint16_t wanted, SieveKind kind = FastestSieveKind());
@@ -281,12 +285,6 @@ class ChunkSieve {
   bool flaggedNext_ = false;
   SievedChunk current_, next_;
 };
-
-// The characters of the run of non-separators at the start of a chunk.
-inline uint64_t LeadingRun(const ChunkClasses& chunk) {
-  const uint64_t others = ~chunk.separators;
-  return others & ~(others + 1);
-}
 
 // The bits of two chunks' words from bit `from` (0 to 63) of the first on.
 inline uint64_t BitsFrom(uint64_t first, uint64_t second, unsigned from) {
