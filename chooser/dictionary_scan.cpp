@@ -345,9 +345,14 @@ inline std::size_t ChunkSieve::SkipWith(const char* text, std::size_t base, std:
   while (!flagged) {
     carry = masks;
     base += 64;
-    if (base >= end) break;
     masks = sieve(text + base);
     flagged = Flagged<kBit>(masks, carry);
+    // Past the end only a number that goes on from the chunk before counts.
+    if (base >= end && !(flagged && (carry.digits >> 63) != 0)) {
+      flagged = false;
+      carry = masks;
+      break;
+    }
   }
   // A chunk passed over has no blanks after a line end: its last character alone tells how
   // the next begins.
