@@ -4,9 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include "chooser/dictionary_reader.h"
 #include "chooser/fill_from_dictionary.h"
 #include "common/testing/fake_console.h"
 #include "common/testing/memory_file_system.h"
+#include "common/testing/string_file.h"
 #include "lexicon/lexicon.h"
 
 namespace vorbix {
@@ -43,6 +45,32 @@ inline std::string NumberedWords(std::string_view mask, std::string_view prefix,
     bytes += std::string(mask) + " " + std::string(prefix) + std::to_string(i) + "\r\n";
   }
   return bytes;
+}
+
+// Every entry a pass for `wanted` hands on, as "mask|rest", and the error that ended the
+// reading as "error N"; the file hands out at most `readSize` bytes a read.
+inline std::vector<std::string> EntriesOf(std::string_view bytes, std::size_t readSize,
+                                          uint16_t wanted = 0xFFFF) {
+  StringFile file(std::string(bytes), readSize);
+  DictionaryReader reader(file);
+  std::vector<std::string> entries;
+  if (int error = reader.ReadEntries(wanted, [&entries](uint16_t mask, std::string_view rest) {
+        entries.push_back(std::to_string(mask) + "|" + std::string(rest));
+        return true;
+      })) {
+    entries.push_back("error " + std::to_string(error));
+  }
+  return entries;
+}
+
+// The entries a pass for `wanted` must hand on, as the reader hands them on when every
+// entry is read one by one (no chunk is passed over when all bits are wanted).
+inline std::vector<std::string> EntriesReadOneByOne(std::string_view bytes, uint16_t wanted) {
+  std::vector<std::string> entries;
+  for (const std::string& entry : EntriesOf(bytes, std::size_t{1} << 20)) {
+    if (entry.starts_with("error") || (std::stoul(entry) & wanted) != 0) entries.push_back(entry);
+  }
+  return entries;
 }
 
 }  // namespace vorbix

@@ -6,29 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "chooser/chooser_test_world.h"
 #include "chooser/dictionary_scan.h"
 #include "common/number_reader.h"
 #include "common/random_source.h"
-#include "common/testing/string_file.h"
 #include "common/text_reader.h"
 
 namespace vorbix {
 namespace {
-
-// Every entry as "mask|rest", and the error that ended the reading as "error N".
-std::vector<std::string> EntriesOf(const std::string& bytes, std::size_t chunk,
-                                   uint16_t wanted = 0xFFFF) {
-  StringFile file(bytes, chunk);
-  DictionaryReader reader(file);
-  std::vector<std::string> entries;
-  if (int error = reader.ReadEntries(wanted, [&entries](uint16_t mask, std::string_view rest) {
-        entries.push_back(std::to_string(mask) + "|" + std::string(rest));
-        return true;
-      })) {
-    entries.push_back("error " + std::to_string(error));
-  }
-  return entries;
-}
 
 using Entries = std::vector<std::string>;
 
@@ -151,16 +136,6 @@ TEST(DictionaryScanTest, PlainDecimalsReadAsTheNumberReaderReadsThem) {
   }
 }
 
-// The entries a pass for `wanted` must hand on, as the reader hands them on when every
-// entry is read one by one (no chunk is passed over when all bits are wanted).
-std::vector<std::string> EntriesReadOneByOne(const std::string& bytes, uint16_t wanted) {
-  std::vector<std::string> all = EntriesOf(bytes, 1 << 20), entries;
-  for (const std::string& entry : all) {
-    if (entry.starts_with("error") || (std::stoi(entry) & wanted) != 0) entries.push_back(entry);
-  }
-  return entries;
-}
-
 // Filler lines that move what follows them across chunk boundaries.
 std::string Filler(std::size_t length) {
   std::string filler;
@@ -187,6 +162,11 @@ TEST(DictionaryReaderTest, SievedPassesReadAsEntryByEntry) {
       "2 a\r\nword x\r\n",
       "12 " + std::string(70, 'w') + "\r\n3 " + std::string(130, '7') + "\r\n",
       "128 a\r\n256 b\r\n384 c\r\n1024 d\r\n4096 e\r\n",  // no bit a pass tests
+      "2 x1\n7 z\n2 y1 \n13 z\r\n2 w31\n7 z\n",           // a digit close before a short number
+      "1 " + std::string(59, 'w') +
+          "\r\n7\r\n",  // a number that the last line end of a refill ends
+      // Blanks past a chunk's end, then no decimal.
+      "1 a\r\n" + std::string(70, ' ') + "$40 hex\r\n2 a\r\n" + std::string(70, ' ') + "word x\r\n",
   };
   for (const std::string& c : cases) {
     for (std::size_t shift : {0, 1, 7, 50, 57, 60, 62, 63, 64, 65, 120}) {
@@ -240,7 +220,7 @@ TEST(DictionaryReaderTest, LargeSievedPassesReadAsEntryByEntry) {
   }
 }
 
-// Every verdict of a sieve on a text of 64-character chunks, as "base:quiet,starts".
+// Every stop of a sieve on a text of 64-character chunks, as "base:starts,...".
 std::vector<std::string> VerdictsOf(const std::string& text, uint16_t wanted, SieveKind kind) {
   const std::string padded = text + std::string(TextReader::kReadAhead, 'x');
   ChunkSieve sieve(wanted, kind);
@@ -248,8 +228,7 @@ std::vector<std::string> VerdictsOf(const std::string& text, uint16_t wanted, Si
   for (std::size_t base = sieve.Skip(padded.data(), 0, text.size()); base < text.size();
        base = sieve.Skip(padded.data(), base + 64, text.size())) {
     const SievedChunk& chunk = sieve.current();
-    verdicts.push_back(std::to_string(base) + ":" + std::to_string(chunk.quiet) + "," +
-                       std::to_string(chunk.starts) + "," + std::to_string(chunk.goesOn) + "," +
+    verdicts.push_back(std::to_string(base) + ":" + std::to_string(chunk.starts) + "," +
                        std::to_string(chunk.classes.nonDigits) + "," +
                        std::to_string(sieve.next().starts));
   }

@@ -1,6 +1,8 @@
 #include "chooser/dictionary_scan.h"
 
+#include <array>
 #include <cstring>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <immintrin.h>
@@ -37,7 +39,6 @@ MaskReading ReadMaskAt(std::string_view text, std::size_t at) {
 
 namespace {
 
-using Carry = ChunkSieve::Carry;
 using Weighted = ChunkSieve::Weighted;
 
 // A chunk's bits moved `by` (1 to 63) characters on, the chunk before's last bits coming in.
@@ -45,89 +46,62 @@ inline uint64_t ShiftIn(uint64_t bits, uint64_t before, unsigned by) {
   return bits << by | before >> (64 - by);
 }
 
-// The weighted-sum steps that wanted bit k (7: every number counts) needs: bit k of a number
-// depends on its last k + 1 digits, so sums over 2^steps digits, at least k + 1.
-constexpr int StepsFor(int bit) {
-  return bit == 7 ? 0 : std::bit_width(static_cast<unsigned>(bit));
-}
-// The characters whose weighted sums have the wanted bit, from those found; every one when
-// every number counts.
+// Whether the chunk of these masks must be read entry by entry on its own account, given
+// the masks of the chunk before. See ChunkSieve.
 template <int kBit>
-constexpr uint64_t Wanted(uint64_t found) {
-  return kBit == 7 ? ~uint64_t{0} : found;
-}
-
-// The sieve's decision on the chunk at `text` from its classes and `wantedBits`, the characters
-// whose weighted digit sums have the wanted bit, the sums taken over 2^kSteps characters;
-// carries the bit masks on to the next chunk.
-template <int kSteps>
-inline SievedChunk Decide(const char* text, const ChunkClasses& classes, uint64_t wantedBits,
-                          Carry& carry) {
-  SievedChunk chunk{classes, carry.entryStarts.Starts(classes), false, false};
-  const uint64_t runs = carry.numberRuns.Runs(classes, chunk.starts);
-  chunk.goesOn = carry.numberRuns.goesOn();
-  // Characters ending two, four and eight number characters in a row. Numbers of eight
-  // characters or more are left to the entry-by-entry walk, which reads them one by one in
-  // any case: one shifted mask fewer than finding ten in a row.
-  const uint64_t pairs = runs & ShiftIn(runs, carry.runs, 1);
-  const uint64_t fours = pairs & ShiftIn(pairs, carry.pairs, 2);
-  const uint64_t eightInARow = fours & ShiftIn(fours, carry.fours, 4);
-  // A digit among the characters before a number would count in its weighted sum: the
-  // character right before it is a separator, and the sums reach 2^kSteps - 1 characters
-  // back.
-  const uint64_t digits = ~classes.nonDigits;
-  uint64_t beforeStarts = 0;
-  if constexpr (kSteps == 2) {
-    beforeStarts =
-        (ShiftIn(digits, carry.digits, 2) | ShiftIn(digits, carry.digits, 3)) & chunk.starts;
-  } else if constexpr (kSteps == 3) {
-    const uint64_t digitPairs = digits | ShiftIn(digits, carry.digits, 1);
-    const uint64_t nearDigits = digitPairs | ShiftIn(digitPairs, carry.digitPairs, 2) |
-                                ShiftIn(digitPairs, carry.digitPairs, 4);
-    beforeStarts = ShiftIn(nearDigits, carry.nearDigits, 1) & chunk.starts;
-    carry.digitPairs = digitPairs;
-    carry.nearDigits = nearDigits;
+inline bool Flagged(const SieveMasks& masks, const SieveMasks& before) {
+  const uint64_t afterLineEnd = ShiftIn(masks.lineEnds, before.lineEnds, 1);
+  const uint64_t afterDigit = ShiftIn(masks.digits, before.digits, 1);
+  // An entry that starts after blanks or with something other than a digit, and a number
+  // that goes on with something other than a digit.
+  uint64_t odd =
+      ~masks.digits & ((afterLineEnd & ~masks.lineEnds) | (afterDigit & ~masks.separators));
+  // A digit five characters after another: six digits in a row, whose numbers are read
+  // one by one, and now and then two numbers close together.
+  odd |= masks.digits & ShiftIn(masks.digits, before.digits, 5);
+  // A run of digits that a separator ends, whose sum at its last digit has the wanted bit.
+  odd |= ShiftIn(masks.wantedDigits, before.wantedDigits, 1) & masks.separators;
+  // A digit 2 to k (at most 4) characters before a run of digits counts in the sums of a
+  // number that short; the character right before the run is no digit.
+  if constexpr (kBit >= 2) {
+    uint64_t near = 0;
+    [&]<unsigned... j>(std::integer_sequence<unsigned, j...>) {
+      ((near |= ShiftIn(masks.digits, before.digits, j + 2)), ...);
+    }
+    (std::make_integer_sequence<unsigned, std::min(kBit, kSummedDigits - 1) - 1>{});
+    odd |= near & masks.digits & ~afterDigit;
   }
-  // A number at the chunk's last character ends there unless the next chunk's first
-  // character goes on with it.
-  const uint64_t ends = runs & ~(runs >> 1 | uint64_t{!IsSeparator(text[64])} << 63);
-  chunk.quiet =
-      ((runs & classes.nonDigits) | eightInARow | beforeStarts | (ends & wantedBits)) == 0;
-  carry.runs = runs;
-  carry.pairs = pairs;
-  carry.fours = fours;
-  if constexpr (kSteps >= 2) carry.digits = digits;
-  return chunk;
+  return odd != 0;
 }
 
-// The reference: each character's sum of 10^j times the digit value (0 for any other
-// character) j characters before it, j = 0 to 7, modulo 256.
+// The reference: a character at a time, the sums over the digits j = 0 to 4 characters
+// before, modulo 256.
 template <int kBit>
 class PortableSieve {
  public:
+  static constexpr int kWantedBit = kBit;
   explicit PortableSieve(const Weighted& weighted) { std::memcpy(values_, weighted.bytes[0], 8); }
   void Save(Weighted& weighted) const { std::memcpy(weighted.bytes[0], values_, 8); }
 
-  SievedChunk operator()(const char* chunk, Carry& carry) {
-    constexpr uint8_t kPowersOfTen[] = {1, 10, 100, 232, 16, 160, 64, 128};
+  SieveMasks operator()(const char* chunk) {
+    constexpr uint8_t kPowersOfTen[kSummedDigits] = {1, 10, 100, 232, 16};
+    SieveMasks masks;
     for (int i = 0; i < 64; ++i) {
-      values_[8 + i] =
-          chunk[i] >= '0' && chunk[i] <= '9' ? static_cast<uint8_t>(chunk[i] - '0') : 0;
+      const bool digit = chunk[i] >= '0' && chunk[i] <= '9';
+      values_[8 + i] = digit ? static_cast<uint8_t>(chunk[i] - '0') : 0;
+      masks.separators |= uint64_t{IsSeparator(chunk[i])} << i;
+      masks.lineEnds |= uint64_t{IsLineEnd(chunk[i])} << i;
+      masks.digits |= uint64_t{digit} << i;
     }
-    uint64_t wantedBits = 0;
     for (int i = 0; i < 64; ++i) {
       uint8_t sum = 0;
-      for (int j = 0; j < 8; ++j)
+      for (int j = 0; j < kSummedDigits; ++j)
         sum = static_cast<uint8_t>(sum + kPowersOfTen[j] * values_[8 + i - j]);
-      wantedBits |= uint64_t{(sum >> kBit) & 1u} << i;
+      masks.wantedDigits |= uint64_t{(sum >> kBit) & 1u} << i;
     }
+    masks.wantedDigits &= masks.digits;
     std::memmove(values_, values_ + 64, 8);
-    const CharacterClasses low = ClassifyWindowPortably(chunk),
-                           high = ClassifyWindowPortably(chunk + kScanWindow);
-    const ChunkClasses classes{low.separators | uint64_t{high.separators} << 32,
-                               low.lineEnds | uint64_t{high.lineEnds} << 32,
-                               low.nonDigits | uint64_t{high.nonDigits} << 32};
-    return Decide<StepsFor(kBit)>(chunk, classes, Wanted<kBit>(wantedBits), carry);
+    return masks;
   }
 
  private:
@@ -142,18 +116,18 @@ inline __m128i MovedOn(__m128i bytes, __m128i before) {
   return _mm_or_si128(_mm_slli_si128(bytes, n), _mm_srli_si128(before, 16 - n));
 }
 
-// Works out the weighted sums 16 characters at a time in three steps, each adding what the
-// last step gave some characters before, multiplied by the power of ten that moves it there:
-// 10 times the digit one before, 100 times the pair two before, 10^4 (16 modulo 256) times
-// the four four before. The multiplied values of the chunk before are carried. Bit k of a
-// number depends only on its last k + 1 digits (10^j is a multiple of 2^(k+1) from j = k + 1
-// on), so a pass takes only the first `kSteps` steps: sums over 2^kSteps digits.
+// Works out the weighted sums 16 characters at a time in doubling steps, each adding what
+// the last step gave some characters before, multiplied by the power of ten that moves it
+// there: 10 times the digit one before, then 100 times the pair two before; the fifth digit
+// back adds 10^4 (16 modulo 256) times its value. The multiplied values of the chunk before
+// are carried. A pass takes only the steps its bit needs: bit k, the digits j = 0 to k.
 template <int kBit>
 class Sse2Sieve {
-  static constexpr int kSteps = StepsFor(kBit);
-  static constexpr int kShift = 7 - kBit % 7;  // brings bit k to the top of a byte
+  static constexpr int kSteps = kBit == 0 ? 0 : kBit == 1 ? 1 : 2;
+  static constexpr int kShift = 7 - kBit;  // brings bit k to the top of a byte
 
  public:
+  static constexpr int kWantedBit = kBit;
   explicit Sse2Sieve(const Weighted& weighted) {
     tens_ = _mm_load_si128(reinterpret_cast<const __m128i*>(weighted.bytes[0] + 16));
     hundreds_ = _mm_load_si128(reinterpret_cast<const __m128i*>(weighted.bytes[1] + 16));
@@ -165,30 +139,25 @@ class Sse2Sieve {
     _mm_store_si128(reinterpret_cast<__m128i*>(weighted.bytes[2] + 16), sixteens_);
   }
 
-  SievedChunk operator()(const char* chunk, Carry& carry) {
+  SieveMasks operator()(const char* chunk) {
     const __m128i lastSeparator = _mm_set1_epi8(' '), cr = _mm_set1_epi8('\r'),
                   lf = _mm_set1_epi8('\n'), zero = _mm_set1_epi8('0'), nine = _mm_set1_epi8(9),
-                  lowBytes = _mm_set1_epi16(0x00FF), highBytes = _mm_set1_epi16(-256),
-                  highHalves = _mm_set1_epi8(static_cast<char>(0xF0));
+                  lowBytes = _mm_set1_epi16(0x00FF), highBytes = _mm_set1_epi16(-256);
     [[maybe_unused]] __m128i ten = _mm_set1_epi16(10), hundred = _mm_set1_epi16(100);
     // Kept as multipliers: one multiplication is cheaper than the shifts and additions the
     // compiler would put in their place.
     __asm__("" : "+x"(ten), "+x"(hundred));
-    ChunkClasses classes;
-    uint64_t wantedBits = 0;
+    SieveMasks masks;
     for (int quarter = 0; quarter < 4; ++quarter) {
       const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chunk + 16 * quarter));
       const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(bytes, lastSeparator), bytes);
       const __m128i ends = _mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf));
       const __m128i offsets = _mm_sub_epi8(bytes, zero);
       const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(offsets, nine), offsets);
-      const unsigned at = 16 * static_cast<unsigned>(quarter);
-      classes.separators |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(low))} << at;
-      classes.lineEnds |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(ends))} << at;
-      classes.nonDigits |= uint64_t{static_cast<uint16_t>(~_mm_movemask_epi8(isDigit))} << at;
       // Digit values are at most 9 and pairs at most 99, so the products of whole 16-bit
       // lanes keep low and high bytes apart where only one is taken.
-      __m128i sums = _mm_and_si128(offsets, isDigit);
+      const __m128i digits = _mm_and_si128(offsets, isDigit);
+      __m128i sums = digits;
       if constexpr (kSteps >= 1) {
         const __m128i tens = _mm_mullo_epi16(sums, ten);
         sums = _mm_add_epi8(sums, MovedOn<1>(tens, tens_));
@@ -201,103 +170,125 @@ class Sse2Sieve {
         sums = _mm_add_epi8(sums, MovedOn<2>(hundreds, hundreds_));
         hundreds_ = hundreds;
       }
-      if constexpr (kSteps >= 3) {
-        const __m128i sixteens = _mm_and_si128(_mm_slli_epi16(sums, 4), highHalves);
+      if constexpr (kBit >= 4) {
+        // 16 times a digit stays within its byte.
+        const __m128i sixteens = _mm_slli_epi16(digits, 4);
         sums = _mm_add_epi8(sums, MovedOn<4>(sixteens, sixteens_));
         sixteens_ = sixteens;
       }
-      wantedBits |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(_mm_slli_epi16(sums, kShift)))}
-                    << at;
+      const __m128i wanted = _mm_and_si128(_mm_slli_epi16(sums, kShift), isDigit);
+      const unsigned at = 16 * static_cast<unsigned>(quarter);
+      masks.separators |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(low))} << at;
+      masks.lineEnds |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(ends))} << at;
+      masks.digits |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(isDigit))} << at;
+      masks.wantedDigits |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(wanted))} << at;
     }
-    return Decide<StepsFor(kBit)>(chunk, classes, Wanted<kBit>(wantedBits), carry);
+    return masks;
   }
 
  private:
   __m128i tens_, hundreds_, sixteens_;
 };
 
-// Thirty-two characters moved `n` places on, the last ones of `before` coming in.
+// Thirty-two characters moved `n` places on, the last ones of `before` coming in, given
+// as the halves that `Straddling` makes of the two.
 template <int n>
-[[gnu::target("avx2")]] inline __m256i MovedOn(__m256i bytes, __m256i before) {
-  return _mm256_alignr_epi8(bytes, _mm256_permute2x128_si256(before, bytes, 0x21), 16 - n);
+[[gnu::target("avx2,bmi,bmi2")]] inline __m256i MovedOn(__m256i bytes, __m256i straddling) {
+  return _mm256_alignr_epi8(bytes, straddling, 16 - n);
+}
+// The last half of `before` and the first of `bytes`.
+[[gnu::target("avx2,bmi,bmi2")]] inline __m256i Straddling(__m256i before, __m256i bytes) {
+  return _mm256_permute2x128_si256(before, bytes, 0x21);
 }
 
-// A digit value times 10^j modulo 256, for the digits 0 to 9 (0 for every other index): one
-// look-up of a byte's low half.
-[[gnu::target("avx2")]] inline __m256i TimesPowerOfTen(int j) {
-  alignas(16) uint8_t table[16] = {};
+// A digit value times 10^j modulo 256 for the digits 0 to 9 (0 for every other index): one
+// look-up of a byte's low half. Row j - 1 for j = 1 to 3.
+constexpr auto kTimesPowersOfTen = [] {
+  std::array<std::array<uint8_t, 16>, kSummedDigits - 2> table{};
   unsigned power = 1;
-  for (int i = 0; i < j; ++i) power = power * 10 % 256;
-  for (unsigned digit = 0; digit < 10; ++digit) table[digit] = static_cast<uint8_t>(digit * power);
-  return _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(table)));
-}
+  for (std::size_t j = 0; j < table.size(); ++j) {
+    power = power * 10 % 256;
+    for (unsigned digit = 0; digit < 10; ++digit) {
+      table[j][digit] = static_cast<uint8_t>(digit * power % 256);
+    }
+  }
+  return table;
+}();
 
-// As Sse2Sieve, 32 characters at a time, but the digits one to four before a character are
-// looked up as their multiples of 10^j, the digits carried from the half before; only the
-// sums of the bits 5 and 6 take the step of 10^4 times the four four before. Bit k needs the
-// digits j = 0 to k before.
+// As Sse2Sieve, 32 characters at a time, but the digits one to three before a character are
+// looked up as their multiples of 10^j, the digits carried from the half before. Bit k needs
+// the digits j = 0 to k before; bit 0 of a number is bit 0 of its last digit's character.
 template <int kBit>
 class Avx2Sieve {
-  static constexpr int kTerms = kBit == 7 ? 0 : kBit;  // the powers j = 1 to k
-  static constexpr int kShift = 7 - kBit % 7;          // brings bit k to the top of a byte
+  static constexpr int kTerms = std::min(kBit, kSummedDigits - 1);  // the powers j = 1 to k
+  static constexpr int kShift = 7 - kBit;  // brings bit k to the top of a byte
 
  public:
-  [[gnu::target("avx2")]] explicit Avx2Sieve(const Weighted& weighted) {
+  static constexpr int kWantedBit = kBit;
+  [[gnu::target("avx2,bmi,bmi2")]] explicit Avx2Sieve(const Weighted& weighted) {
     digits_ = _mm256_load_si256(reinterpret_cast<const __m256i*>(weighted.bytes[0]));
-    sixteens_ = _mm256_load_si256(reinterpret_cast<const __m256i*>(weighted.bytes[2]));
-    for (int j = 1; j <= 4; ++j) powers_[j - 1] = TimesPowerOfTen(j);
+    for (int j = 1; j <= std::min(kTerms, 3); ++j) {
+      powers_[j - 1] = _mm256_broadcastsi128_si256(
+          _mm_loadu_si128(reinterpret_cast<const __m128i*>(kTimesPowersOfTen[j - 1].data())));
+    }
   }
-  [[gnu::target("avx2")]] void Save(Weighted& weighted) const {
+  [[gnu::target("avx2,bmi,bmi2")]] void Save(Weighted& weighted) const {
     _mm256_store_si256(reinterpret_cast<__m256i*>(weighted.bytes[0]), digits_);
-    _mm256_store_si256(reinterpret_cast<__m256i*>(weighted.bytes[2]), sixteens_);
   }
 
-  [[gnu::target("avx2")]] SievedChunk operator()(const char* chunk, Carry& carry) {
-    const __m256i lastSeparator = _mm256_set1_epi8(' '), cr = _mm256_set1_epi8('\r'),
-                  lf = _mm256_set1_epi8('\n'), zero = _mm256_set1_epi8('0'),
-                  nine = _mm256_set1_epi8(9),
-                  highHalves = _mm256_set1_epi8(static_cast<char>(0xF0));
-    ChunkClasses classes;
-    uint64_t wantedBits = 0;
+  [[gnu::target("avx2,bmi,bmi2")]] SieveMasks operator()(const char* chunk) {
+    const __m256i lastSeparator = _mm256_set1_epi8(' '), zero = _mm256_set1_epi8('0'),
+                  nine = _mm256_set1_epi8(9);
+    // CR and LF stand at their own low halves, every other place holds a byte whose low half
+    // is not its place, so that only CR and LF look up themselves (bytes from 128 up look
+    // up 0).
+    const __m256i lineEnds =
+        _mm256_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, '\n', -1, -1, '\r', -1, -1, -1, -1,
+                         -1, -1, -1, -1, -1, -1, -1, -1, '\n', -1, -1, '\r', -1, -1);
+    SieveMasks masks;
     for (int half = 0; half < 2; ++half) {
       const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(chunk + 32 * half));
       const __m256i low = _mm256_cmpeq_epi8(_mm256_min_epu8(bytes, lastSeparator), bytes);
-      const __m256i ends =
-          _mm256_or_si256(_mm256_cmpeq_epi8(bytes, cr), _mm256_cmpeq_epi8(bytes, lf));
+      const __m256i ends = _mm256_cmpeq_epi8(_mm256_shuffle_epi8(lineEnds, bytes), bytes);
       const __m256i offsets = _mm256_sub_epi8(bytes, zero);
       const __m256i isDigit = _mm256_cmpeq_epi8(_mm256_min_epu8(offsets, nine), offsets);
-      const unsigned at = 32 * static_cast<unsigned>(half);
-      classes.separators |= uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(low))} << at;
-      classes.lineEnds |= uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(ends))} << at;
-      classes.nonDigits |= uint64_t{static_cast<uint32_t>(~_mm256_movemask_epi8(isDigit))} << at;
-      const __m256i digits = _mm256_and_si256(offsets, isDigit);
-      __m256i sums = digits;
-      if constexpr (kTerms >= 1) sums = AddTerm<1>(sums, digits);
-      if constexpr (kTerms >= 2) sums = AddTerm<2>(sums, digits);
-      if constexpr (kTerms >= 3) sums = AddTerm<3>(sums, digits);
-      if constexpr (kTerms == 4) sums = AddTerm<4>(sums, digits);
-      if constexpr (kTerms >= 5) {
-        const __m256i sixteens = _mm256_and_si256(_mm256_slli_epi16(sums, 4), highHalves);
-        sums = _mm256_add_epi8(sums, MovedOn<4>(sixteens, sixteens_));
-        sixteens_ = sixteens;
+      __m256i sums = bytes;
+      if constexpr (kBit > 0) {
+        const __m256i digits = _mm256_and_si256(offsets, isDigit);
+        const __m256i straddling = Straddling(digits_, digits);
+        sums = digits;
+        if constexpr (kTerms >= 1) sums = AddTerm<1>(sums, digits, straddling);
+        if constexpr (kTerms >= 2) sums = AddTerm<2>(sums, digits, straddling);
+        if constexpr (kTerms >= 3) sums = AddTerm<3>(sums, digits, straddling);
+        if constexpr (kTerms >= 4) {
+          // 16 times a digit, 10^4 modulo 256, stays within its byte.
+          sums = _mm256_add_epi8(sums, _mm256_slli_epi16(MovedOn<4>(digits, straddling), 4));
+        }
+        digits_ = digits;
       }
-      digits_ = digits;
-      wantedBits |=
+      const unsigned at = 32 * static_cast<unsigned>(half);
+      masks.separators |= uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(low))} << at;
+      masks.lineEnds |= uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(ends))} << at;
+      masks.digits |= uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(isDigit))} << at;
+      masks.wantedDigits |=
           uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_slli_epi16(sums, kShift)))}
           << at;
     }
-    return Decide<StepsFor(kBit)>(chunk, classes, Wanted<kBit>(wantedBits), carry);
+    masks.wantedDigits &= masks.digits;
+    return masks;
   }
 
  private:
   // The sums with 10^j times the digit j characters before.
   template <int j>
-  [[gnu::target("avx2")]] __m256i AddTerm(__m256i sums, __m256i digits) const {
-    return _mm256_add_epi8(sums, _mm256_shuffle_epi8(powers_[j - 1], MovedOn<j>(digits, digits_)));
+  [[gnu::target("avx2,bmi,bmi2")]] __m256i AddTerm(__m256i sums, __m256i digits,
+                                                   __m256i straddling) const {
+    return _mm256_add_epi8(sums,
+                           _mm256_shuffle_epi8(powers_[j - 1], MovedOn<j>(digits, straddling)));
   }
 
-  __m256i digits_, sixteens_;
-  __m256i powers_[4];  // TimesPowerOfTen(1) to (4)
+  __m256i digits_;
+  __m256i powers_[kSummedDigits - 2];  // kTimesPowersOfTen, rows 1 to 3
 };
 
 #endif
@@ -306,8 +297,10 @@ class Avx2Sieve {
 
 SieveKind FastestSieveKind() {
 #if defined(__SSE2__)
-  static const SieveKind kind =
-      __builtin_cpu_supports("avx2") ? SieveKind::kAvx2 : SieveKind::kSse2;
+  static const SieveKind kind = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
+                                        __builtin_cpu_supports("bmi2")
+                                    ? SieveKind::kAvx2
+                                    : SieveKind::kSse2;
   return kind;
 #else
   return SieveKind::kPortable;
@@ -316,46 +309,75 @@ SieveKind FastestSieveKind() {
 
 ChunkSieve::ChunkSieve(uint16_t wanted, SieveKind kind)
     : kind_(kind),
-      bit_(std::has_single_bit(wanted) && wanted < 0x80 ? std::countr_zero(wanted) : 7) {}
+      bit_(std::has_single_bit(wanted) && wanted < 0x80 ? std::countr_zero(wanted) : 7) {
+  // The text begins as if a line had just ended.
+  carry_.lineEnds = uint64_t{1} << 63;
+}
 
-// The chunks are walked with the one after at hand: an entry that starts in a chunk may end
-// in the next.
+void ChunkSieve::StopAt(const char* text, std::size_t base, uint64_t entryCarry) {
+  current_.classes = ClassifyChunk(text + base);
+  EntryStartFinder finder(entryCarry);
+  current_.starts = finder.Starts(current_.classes);
+  entryCarry_ = finder.carry();
+  startsAmongBlanks_ = entryCarry_ != 0 && (current_.classes.lineEnds >> 63) == 0;
+  next_.classes = ClassifyChunk(text + base + 64);
+  next_.starts = EntryStartFinder(entryCarry_).Starts(next_.classes);
+}
+
 template <typename Sieve>
 inline std::size_t ChunkSieve::SkipWith(const char* text, std::size_t base, std::size_t end) {
   if (base >= end) return base;
-  // Worked on in locals, which stay in registers. Only the verdicts are kept from chunk to
-  // chunk; the chunk where the walk stops is classified again.
-  Sieve sieve(weighted_);
-  Carry carry = carry_;
-  EntryStartFinder before = primed_ ? nextStarts_ : carry.entryStarts;
-  const SievedChunk first = primed_ ? next_ : sieve(text + base, carry);
-  bool quiet = first.quiet, goesOn = first.goesOn;
-  bool stopped = false;
-  for (; base < end; base += 64) {
-    const EntryStartFinder beforeNext = carry.entryStarts;
-    const SievedChunk next = sieve(text + base + 64, carry);
-    stopped = !quiet || (goesOn && !next.quiet);
-    if (stopped) {
-      current_.classes = ClassifyChunk(text + base);
-      current_.starts = before.Starts(current_.classes);
-      current_.goesOn = goesOn;
-      current_.quiet = quiet;
-    }
-    quiet = next.quiet;
-    goesOn = next.goesOn;
-    before = beforeNext;
-    if (stopped) break;
+  if (flaggedNext_) {
+    // Judged already, when the chunk before stopped for it.
+    flaggedNext_ = false;
+    StopAt(text, base, entryCarry_);
+    return base;
   }
-  // The chunk after the last one looked at is kept by its verdicts alone, so that fewer
-  // values live through the loop; its classes and starts are found again.
-  next_.classes = ClassifyChunk(text + base + (stopped ? 64 : 0));
-  next_.starts = EntryStartFinder(before).Starts(next_.classes);
-  next_.goesOn = goesOn;
-  next_.quiet = quiet;
-  nextStarts_ = before;
-  primed_ = true;
+  // Worked on in locals, which stay in registers.
+  constexpr int kBit = Sieve::kWantedBit;
+  Sieve sieve(weighted_);
+  SieveMasks carry = carry_;
+  SieveMasks masks = sieve(text + base);
+  bool flagged = Flagged<kBit>(masks, carry) || startsAmongBlanks_;
+  // The chunk before `base` was read entry by entry, so a number that goes on from it is
+  // read already; and it tells how `base` begins.
+  const std::size_t first = base;
+  while (!flagged) {
+    carry = masks;
+    base += 64;
+    masks = sieve(text + base);
+    flagged = Flagged<kBit>(masks, carry);
+    // Past the end only a number that goes on from the chunk before counts.
+    if (base >= end && !(flagged && (carry.digits >> 63) != 0)) {
+      flagged = false;
+      carry = masks;
+      break;
+    }
+  }
+  // A chunk passed over has no blanks after a line end: its last character alone tells how
+  // the next begins.
+  const auto entryCarryAt = [&](std::size_t at) -> uint64_t {
+    return at == first ? entryCarry_ : IsLineEnd(text[at - 1]);
+  };
+  uint64_t entryCarry = entryCarryAt(base);
+  if (flagged) {
+    if (base != first && (carry.digits >> 63) != 0) {
+      // The number at the end of the chunk before goes on here: that chunk is read entry by
+      // entry, then this one.
+      base -= 64;
+      entryCarry = entryCarryAt(base);
+      flaggedNext_ = true;
+    }
+    carry = masks;
+  }
   sieve.Save(weighted_);
   carry_ = carry;
+  startsAmongBlanks_ = false;
+  if (flagged) {
+    StopAt(text, base, entryCarry);
+  } else {
+    entryCarry_ = entryCarry;
+  }
   return base;
 }
 
@@ -374,22 +396,25 @@ inline std::size_t ChunkSieve::SkipByBit(const char* text, std::size_t base, std
       return SkipWith<Sieve<4>>(text, base, end);
     case 5:
       return SkipWith<Sieve<5>>(text, base, end);
-    case 6:
-      return SkipWith<Sieve<6>>(text, base, end);
     default:
-      return SkipWith<Sieve<7>>(text, base, end);
+      return SkipWith<Sieve<6>>(text, base, end);
   }
 }
 
 #if defined(__SSE2__)
-[[gnu::target("avx2"), gnu::flatten]] std::size_t ChunkSieve::SkipAvx2(const char* text,
-                                                                       std::size_t base,
-                                                                       std::size_t end) {
+[[gnu::target("avx2,bmi,bmi2"), gnu::flatten]] std::size_t ChunkSieve::SkipAvx2(const char* text,
+                                                                                std::size_t base,
+                                                                                std::size_t end) {
   return SkipByBit<Avx2Sieve>(text, base, end);
 }
 #endif
 
 std::size_t ChunkSieve::Skip(const char* text, std::size_t base, std::size_t end) {
+  if (bit_ > 6) {
+    // Every number counts: every chunk is read entry by entry.
+    if (base < end) StopAt(text, base, entryCarry_);
+    return base;
+  }
   switch (kind_) {
 #if defined(__SSE2__)
     case SieveKind::kAvx2:

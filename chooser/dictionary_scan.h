@@ -178,6 +178,10 @@ inline ChunkClasses ClassifyChunk(const char* chunk) {
 // them. The text begins as if a line had just ended.
 class EntryStartFinder {
  public:
+  EntryStartFinder() = default;
+  // Goes on from a chunk that ended as `carry()` tells.
+  explicit EntryStartFinder(uint64_t carry) : carriedIn_(carry) {}
+
   // The entries' starts among a chunk's characters, given those of every chunk before it.
   uint64_t Starts(const ChunkClasses& chunk) {
     // One added to the start of a run of blanks carries through to the first character after
@@ -189,6 +193,8 @@ class EntryStartFinder {
     carriedIn_ = (chunk.lineEnds >> 63) | amongBlanks;
     return reached & ~chunk.separators;
   }
+  // 1 when the chunk before ends on a line end or among blanks after one, else 0.
+  uint64_t carry() const { return carriedIn_; }
 
  private:
   // 1 when the chunk before ends on a line end or among blanks after one, else 0; kept as a
@@ -196,66 +202,59 @@ class EntryStartFinder {
   uint64_t carriedIn_ = 1;
 };
 
-// Finds the characters of the runs of non-separators that begin at given starts, chunk after
-// chunk: the numbers of the entries.
-class NumberRunFinder {
- public:
-  // The characters of the runs that begin at `starts` or go on from the chunk before.
-  uint64_t Runs(const ChunkClasses& chunk, uint64_t starts) {
-    // One added to the start of a run of non-separators carries through to its end.
-    const uint64_t others = ~chunk.separators;
-    uint64_t reached = 0;
-    goesOn_ = __builtin_add_overflow(others, starts | goesOn_, &reached);
-    return others & ~reached;
-  }
-  // True when the last run found goes on into the next chunk.
-  bool goesOn() const { return goesOn_ != 0; }
-
- private:
-  uint64_t goesOn_ = 0;  // 1 or 0, as above
-};
-
-// What the chunk sieve finds in one chunk of 64 characters.
+// A chunk at which the sieve stops: its classes and its entries' starts.
 struct SievedChunk {
   ChunkClasses classes;
   uint64_t starts = 0;  // the entries' first characters
-  bool goesOn = false;  // its last number reaches its end and may go on in the next
-  // Every number character in it is a decimal digit, no number has more than seven
-  // characters, no number that ends in it has the wanted bit, and no digit lies close
-  // enough before a number that starts in it to count in that number's weighted sum.
-  bool quiet = false;
 };
 
 // How the sieve looks at the characters; the fastest one the processor has is the default.
 enum class SieveKind { kPortable, kSse2, kAvx2 };
 SieveKind FastestSieveKind();
 
-// Passes over the chunks in which no entry is wanted, deciding a whole chunk at once: with
-// a single wanted bit k (0 to 6), bit k of a number's value is bit k of the sum of its last
-// seven digits weighted by 10^j, which is worked out for every character of a chunk at
-// once. Walks one buffer from its first character on, chunk after chunk.
+// The digits of a number that the sieve weighs: its last five. Longer numbers are read one
+// by one.
+inline constexpr int kSummedDigits = 5;
+
+// The four masks of a chunk that the sieve judges it by, bit i for character i: the
+// separators, the line ends, the decimal digits, and the digits at which the sum of the
+// digit values 10^j times, j characters before (j = 0 to 4, 0 for any other character), has
+// the wanted bit k. For a number of at most five digits that sum at its last digit is its
+// value, when no other digit lies close before it; and from j = k + 1 on, 10^j is a
+// multiple of 2^(k+1), so fewer terms may serve a low bit.
+struct SieveMasks {
+  uint64_t separators = 0, lineEnds = 0, digits = 0, wantedDigits = 0;
+};
+
+// Passes over the chunks in which no entry is wanted, deciding a whole chunk at once with a
+// single wanted bit k (0 to 6). The decision errs only on the side of stopping: a chunk is
+// passed over when
+// - every character after a line end is a digit or a line end, so its entries start right
+//   after line ends;
+// - no digit is followed by a character that is neither a digit nor a separator, so their
+//   numbers are plain decimals;
+// - no digit stands five characters after another, as six in a row would;
+// - no digit lies 2 to k (at most 4) characters before a run of digits, so the sum at the
+//   run's last digit is its own;
+// - and no run of digits that a separator ends has the wanted bit.
+// Digits inside words only make it stop more often. A chunk whose last character is a digit
+// is also judged by the chunk after it, where its number may go on. Walks one buffer from
+// its first character on, chunk after chunk.
 class ChunkSieve {
  public:
   explicit ChunkSieve(uint16_t wanted, SieveKind kind = FastestSieveKind());
 
-  // From the chunk at `base` on, passes over the chunks whose entries all lie in quiet
-  // chunks and are not wanted. Gives the base of the first chunk whose entries must be read
-  // one by one (current() and next() then tell it and the chunk after it), or a base of
-  // `end` or more. Called with the bases of successive chunks; the text and 128 characters
-  // after `end` are readable.
+  // From the chunk at `base` on, passes over the chunks whose entries are all plain and not
+  // wanted. Gives the base of the first chunk whose entries must be read one by one
+  // (current() and next() then tell it and the chunk after it), or a base of `end` or
+  // more. Called with the bases of successive chunks; the text and 128 characters after
+  // `end` are readable.
   std::size_t Skip(const char* text, std::size_t base, std::size_t end);
   const SievedChunk& current() const { return current_; }
   const SievedChunk& next() const { return next_; }
 
-  // Carried from chunk to chunk: the finders and the bit masks of the chunk before.
-  struct Carry {
-    EntryStartFinder entryStarts;
-    NumberRunFinder numberRuns;
-    uint64_t runs = 0, pairs = 0, fours = 0;
-    uint64_t digits = 0, digitPairs = 0, nearDigits = 0;
-  };
-  // The weighted digits of the last characters before the next chunk, as each way of
-  // looking at the characters keeps them.
+  // The digit values of the last characters before the next chunk, as each way of looking
+  // at the characters keeps them.
   struct Weighted {
     alignas(32) unsigned char bytes[3][32] = {};
   };
@@ -266,22 +265,26 @@ class ChunkSieve {
   template <template <int> typename Sieve>
   std::size_t SkipByBit(const char* text, std::size_t base, std::size_t end);
   std::size_t SkipAvx2(const char* text, std::size_t base, std::size_t end);
+  // Stops at the chunk at `base`, which begins as `entryCarry` tells (see EntryStartFinder):
+  // finds its entries' starts and the classes of the next.
+  void StopAt(const char* text, std::size_t base, uint64_t entryCarry);
 
   SieveKind kind_;
-  // The wanted bit k, each pass's sieve made for its own; 7 when every number counts.
+  // The wanted bit k, each pass's sieve made for its own; 7 when every number counts, and
+  // the sieve stops at every chunk.
   int bit_;
-  bool primed_ = false;
-  Carry carry_;
+  SieveMasks carry_;  // the masks of the last chunk judged
   Weighted weighted_;
+  // How the chunk at the next base begins, as EntryStartFinder carries it: 1 right after a
+  // line end or among blanks after one; the text begins as if a line had just ended.
+  uint64_t entryCarry_ = 1;
+  // The chunk at the next base begins among blanks after a line end, so the judgement does
+  // not find its entries' starts: it is read one by one.
+  bool startsAmongBlanks_ = false;
+  // The chunk at the next base is judged already, and must be read one by one.
+  bool flaggedNext_ = false;
   SievedChunk current_, next_;
-  EntryStartFinder nextStarts_;  // as it was before the next chunk
 };
-
-// The characters of the run of non-separators at the start of a chunk.
-inline uint64_t LeadingRun(const ChunkClasses& chunk) {
-  const uint64_t others = ~chunk.separators;
-  return others & ~(others + 1);
-}
 
 // The bits of two chunks' words from bit `from` (0 to 63) of the first on.
 inline uint64_t BitsFrom(uint64_t first, uint64_t second, unsigned from) {

@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "chooser/chooser_test_world.h"
 #include "chooser/fill_from_dictionary.h"
 #include "chooser/word_file_writer.h"
 #include "common/runtime_error.h"
@@ -65,6 +67,16 @@ void ExpectReadBack(const Lexicon& chosen, uint32_t start) {
   }
 }
 
+// A pass that passes over whole chunks hands on what reading every entry does: the sieve
+// may stop too often, never too seldom.
+void ExpectSievedPassesAsEntryByEntry(std::string_view bytes) {
+  for (int bit = 0; bit < 7; ++bit) {
+    const auto wanted = static_cast<uint16_t>(1u << bit);
+    Expect(EntriesOf(bytes, bytes.size(), wanted) == EntriesReadOneByOne(bytes, wanted),
+           "a sieved pass reads as entry by entry");
+  }
+}
+
 }  // namespace
 }  // namespace vorbix
 
@@ -75,6 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   FuzzWords world(start, kChooserNameCapacity);
   world.files.Write(kFuzzWordFilePath, kFuzzWords);
   world.files.Write(kDictionaryName, bytes);
+  ExpectSievedPassesAsEntryByEntry(bytes);
   Expect(world.Load().ok(), "the word file loads");
   auto before = std::make_unique<Lexicon>(world.lexicon);
   auto candidates = std::make_unique<CandidateList>();
