@@ -13,6 +13,7 @@
 #include <optional>
 #include <utility>
 
+#include "common/resolve_ignoring_case.h"
 #include "common/runtime_error.h"
 #include "common/signal_cleanup.h"
 #include "common/text_helpers.h"
@@ -34,7 +35,7 @@ bool Exists(const std::string& path) {
 }
 
 // The entry of the directory that matches the name ignoring case, first in byte order.
-std::optional<std::string> MatchInDirectory(const std::string& directory, std::string_view name) {
+std::optional<std::string> FindInDirectory(const std::string& directory, std::string_view name) {
   DIR* dir = opendir(directory.empty() ? "." : directory.c_str());
   if (dir == nullptr) return std::nullopt;
   std::optional<std::string> best;
@@ -222,35 +223,7 @@ int ErrorNumberOf(int errnoValue) {
 }
 
 std::string PosixFileSystem::Resolve(std::string_view path) {
-  std::string asGiven(path);
-  if (path.empty() || Exists(asGiven)) return asGiven;
-  std::string resolved;
-  std::size_t start = 0;
-  if (path.front() == '/') {
-    resolved = "/";
-    start = 1;
-  }
-  bool matching = true;
-  while (start <= path.size()) {
-    std::size_t end = path.find('/', start);
-    if (end == std::string_view::npos) end = path.size();
-    std::string_view component = path.substr(start, end - start);
-    std::string spelled(component);
-    if (matching && !component.empty() && component != "." && component != "..") {
-      if (!Exists(resolved + spelled)) {
-        std::optional<std::string> match = MatchInDirectory(resolved, component);
-        if (match) {
-          spelled = *match;
-        } else {
-          matching = false;
-        }
-      }
-    }
-    resolved += spelled;
-    if (end < path.size()) resolved += '/';
-    start = end + 1;
-  }
-  return resolved;
+  return ResolveIgnoringCase(path, Exists, FindInDirectory);
 }
 
 OpenedFile PosixFileSystem::OpenForReading(std::string_view path) {

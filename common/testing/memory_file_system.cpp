@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "common/resolve_ignoring_case.h"
 #include "common/runtime_error.h"
 #include "common/text_helpers.h"
 
@@ -157,29 +158,13 @@ std::optional<std::string> MemoryFileSystem::MatchInDirectory(const std::string&
   return std::nullopt;
 }
 
-// The same walk as the real file system's: components spelled as they exist, the rest as
-// given once one matches nothing.
+// The same walk as the real file system's.
 std::string MemoryFileSystem::Resolve(std::string_view path) {
-  std::string asGiven(path);
-  if (path.empty() || Exists(asGiven)) return asGiven;
-  std::string resolved = path.front() == '/' ? "/" : "";
-  std::size_t start = resolved.size();
-  bool matching = true;
-  while (start <= path.size()) {
-    std::size_t end = std::min(path.find('/', start), path.size());
-    std::string_view component = path.substr(start, end - start);
-    std::string spelled(component);
-    if (matching && !component.empty() && component != "." && component != ".." &&
-        !Exists(resolved + spelled)) {
-      std::optional<std::string> match = MatchInDirectory(resolved, component);
-      matching = match.has_value();
-      if (match) spelled = *match;
-    }
-    resolved += spelled;
-    if (end < path.size()) resolved += '/';
-    start = end + 1;
-  }
-  return resolved;
+  return ResolveIgnoringCase(
+      path, [this](const std::string& p) { return Exists(p); },
+      [this](const std::string& directory, std::string_view name) {
+        return MatchInDirectory(directory, name);
+      });
 }
 
 OpenedFile MemoryFileSystem::OpenForReading(std::string_view path) {
