@@ -106,6 +106,9 @@ int OpenErrorOf(const std::string& path, int errnoValue) {
   return ErrorNumberOf(errnoValue);
 }
 
+// Why a device, a pipe or a socket is not read or written.
+constexpr const char* kNotRegularFile = "Not a regular file";
+
 using Temporary = PosixFileSystem::Temporary;
 
 constexpr std::string_view kTemporaryMark = ".new-";
@@ -235,7 +238,7 @@ OpenedFile PosixFileSystem::OpenForReading(std::string_view path) {
   // A device or a pipe could give bytes without end or none for ever.
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     close(fd);
-    const char* reason = S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : "Not a regular file";
+    const char* reason = S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : kNotRegularFile;
     return OpenedFile{nullptr, kErrorAccessDenied, reason};
   }
   return OpenedFile{std::make_unique<PosixInputFile>(fd), 0};
@@ -320,7 +323,7 @@ std::string PosixFileSystem::WhyNotReadable(std::string_view path) {
   struct stat info {};
   if (stat(resolved.c_str(), &info) != 0) return std::strerror(errno);
   if (S_ISDIR(info.st_mode)) return std::strerror(EISDIR);
-  if (!S_ISREG(info.st_mode)) return "Not a regular file";
+  if (!S_ISREG(info.st_mode)) return kNotRegularFile;
   if (access(resolved.c_str(), R_OK) != 0) return std::strerror(errno);
   return {};
 }
@@ -328,7 +331,7 @@ std::string PosixFileSystem::WhyNotReadable(std::string_view path) {
 std::string PosixFileSystem::WhyNotWritable(std::string_view path) {
   std::string resolved = Resolve(path);
   if (Exists(resolved)) {
-    if (!IsRegularFile(resolved)) return "Not a regular file";
+    if (!IsRegularFile(resolved)) return kNotRegularFile;
     return access(resolved.c_str(), R_OK | W_OK) != 0 ? std::strerror(errno) : std::string();
   }
   std::string directory(DirectoryOf(resolved));
