@@ -6,6 +6,15 @@ _vorbix_switches=(/STREAM /SPEECH /CO /TC /P /MX /MY /ANGLE /PR /SP /HAIKU /Q /R
   /C1 /C2 /A1 /A2 /A /NA /W: /MIN: /MIX /LF /BARE /?)
 _vorbix_numbered=" /CO /TC /P /MX /MY /PR /SP /Q /S /MIN: /MIX /W: "
 
+# Adds to COMPREPLY the options after $1 that start with it.
+_vorbix_options() {
+  local typed=$1 option
+  shift
+  for option; do
+    if [[ $option == "$typed"* ]]; then COMPREPLY+=("$option"); fi
+  done
+}
+
 # The word being completed as typed, from the start of the line: bash splits "/W:mine" at the
 # colon, so the completion word alone would be "mine".
 _vorbix_word() {
@@ -76,9 +85,7 @@ _vorbix_vorbgen() {
   fi
   local candidate rest
   if [[ $word == -* ]]; then
-    for candidate in -h --help --version; do
-      [[ $candidate == "$word"* ]] && COMPREPLY+=("$candidate")
-    done
+    _vorbix_options "$word" -h --help --version
     return
   fi
   [[ -z $word || $word == /* ]] || return
@@ -109,23 +116,18 @@ _vorbix_files() {
   [[ $1 == vorbsift || $1 == */vorbsift ]] && options+=(/?)
   COMPREPLY=()
   if [[ $cur == -* || $cur == /\? ]]; then
-    local option
-    for option in "${options[@]}"; do
-      [[ $option == "$cur"* ]] && COMPREPLY+=("$option")
-    done
+    _vorbix_options "$cur" "${options[@]}"
     return
   fi
   compopt -o filenames 2>/dev/null
-  local IFS=$'\n'
-  COMPREPLY=($(compgen -f -- "$cur"))
+  mapfile -t COMPREPLY < <(compgen -f -- "$cur")
 }
 
 # The picker takes two numbers: only its options are offered.
 _vorbix_vorbmix() {
   local cur=${COMP_WORDS[COMP_CWORD]}
   COMPREPLY=()
-  [[ $cur == -* ]] || return
-  COMPREPLY=($(compgen -W '-h --help --version' -- "$cur"))
+  [[ $cur == -* ]] && _vorbix_options "$cur" -h --help --version
 }
 
 complete -F _vorbix_vorbgen vorbgen

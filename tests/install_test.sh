@@ -32,6 +32,8 @@ for program in vorbgen vorbsift vorbmix vorbcheck; do
 done
 [ -f "$prefix/share/zsh/site-functions/_vorbix" ] || fail "no zsh completion"
 if ls "$lib" "$prefix/bin" | grep -q scripted; then fail "a test program was installed"; fi
+# The Debian package's files are a component of their own, left out here.
+if [ -e "$prefix/games" ] || [ -e "$prefix/lib/games" ]; then fail "the package's files were installed"; fi
 
 # Prints a quote through the link, from a directory that holds no data.
 expect_quote() {
