@@ -24,8 +24,16 @@ for program in vorbgen vorbsift vorbmix vorbcheck; do
   [ "$(readlink -f "$prefix/bin/$program")" = "$(readlink -f "$lib/$program")" ] ||
     fail "bin/$program does not lead to $lib/$program"
   [ -f "$prefix/share/man/man1/$program.1" ] || fail "the manual page $program.1 is missing"
+  # Bash and fish load a completion by the command's name.
+  [ -f "$prefix/share/bash-completion/completions/$program" ] ||
+    fail "no bash completion for $program"
+  [ -f "$prefix/share/fish/vendor_completions.d/$program.fish" ] ||
+    fail "no fish completion for $program"
 done
+[ -f "$prefix/share/zsh/site-functions/_vorbix" ] || fail "no zsh completion"
 if ls "$lib" "$prefix/bin" | grep -q scripted; then fail "a test program was installed"; fi
+# The Debian package's files are a component of their own, left out here.
+if [ -e "$prefix/games" ] || [ -e "$prefix/lib/games" ]; then fail "the package's files were installed"; fi
 
 # Prints a quote through the link, from a directory that holds no data.
 expect_quote() {
