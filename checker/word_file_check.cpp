@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "checker/empty_sections.h"
 #include "checker/file_shape.h"
@@ -139,10 +140,11 @@ std::string_view OwnMarkers(int section) {
 
 // What the walk through the loaded lines gathers per section.
 struct SectionRecord {
-  int headerLine = 0;       // the first header of the section
-  int firstEntry = 0;       // the line of its first entry
-  bool plainEntry = false;  // an entry without one of the section's own markers
-  int dropped = 0;          // entries past its room
+  int headerLine = 0;        // the first header of the section
+  std::vector<int> repeats;  // the lines of its later headers
+  int firstEntry = 0;        // the line of its first entry
+  bool plainEntry = false;   // an entry without one of the section's own markers
+  int dropped = 0;           // entries past its room
   int firstDropped = 0, lastDropped = 0;
   std::string firstDroppedText;
 };
@@ -165,13 +167,42 @@ void CheckHeader(const WordFileLine& line, int endLine, WordFileWalk& walk,
   SectionRecord& record = walk.sections[line.section];
   if (record.headerLine == 0) {
     record.headerLine = line.number;
-    return;
+  } else {
+    record.repeats.push_back(line.number);
   }
-  problems.push_back(
-      {line.number, Quoted(SectionHeader(line.section)) + " seen a second time (first at line " +
-                        std::to_string(record.headerLine) +
-                        "): each section comes once, in a fixed order from :PREP to :TRANS; "
-                        "vorbgen adds the entries after it to those of the first"});
+}
+
+// Entries past a section's room, told once for all of them.
+std::string DroppedEntries(const SectionRecord& record, std::string_view room) {
+  if (record.dropped == 1) {
+    return "entry past the room of " + std::string(room) +
+           " is dropped: " + Quoted(record.firstDroppedText);
+  }
+  return std::to_string(record.dropped) + " entries past the room of " + std::string(room) +
+         " are dropped, this one and those up to line " + std::to_string(record.lastDropped);
+}
+
+// A header seen again, with the entries it makes the section drop when they all follow it:
+// told once, at the header that causes them.
+void TellSectionProblems(int section, const SectionRecord& record, const Lexicon& lexicon,
+                         FileProblems& problems) {
+  std::string header(SectionHeader(section));
+  std::string room = header + " (" + std::to_string(lexicon.capacity(section)) + " entries)";
+  bool droppedAfterRepeat = !record.repeats.empty() && record.firstDropped > record.repeats[0];
+  for (int repeat : record.repeats) {
+    std::string text = Quoted(header) + " seen a second time (first at line " +
+                       std::to_string(record.headerLine) +
+                       "): each section comes once, in a fixed order from :PREP to :TRANS; "
+                       "vorbgen adds the entries after it to those of the first";
+    if (droppedAfterRepeat && repeat == record.repeats[0]) {
+      text += ", and " + std::to_string(record.dropped) + " of them past the room of " + room +
+              " are dropped";
+    }
+    problems.push_back({repeat, text});
+  }
+  if (record.dropped > 0 && !droppedAfterRepeat) {
+    problems.push_back({record.firstDropped, DroppedEntries(record, room)});
+  }
 }
 
 void WalkEntry(const WordFileLine& line, const Lexicon& lexicon, WordFileWalk& walk,
@@ -212,17 +243,7 @@ void TellGathered(const WordFileWalk& walk, const Lexicon& lexicon, FileProblems
   }
   for (int section = 1; section <= kCategoryCount; ++section) {
     const SectionRecord& record = walk.sections[section];
-    std::string room = std::string(SectionHeader(section)) + " (" +
-                       std::to_string(lexicon.capacity(section)) + " entries)";
-    if (record.dropped == 1) {
-      problems.push_back({record.firstDropped, "entry past the room of " + room + " is dropped: " +
-                                                   Quoted(record.firstDroppedText)});
-    } else if (record.dropped > 1) {
-      problems.push_back({record.firstDropped, std::to_string(record.dropped) +
-                                                   " entries past the room of " + room +
-                                                   " are dropped, this one and those up to line " +
-                                                   std::to_string(record.lastDropped)});
-    }
+    TellSectionProblems(section, record, lexicon, problems);
     if (record.firstEntry != 0 && !record.plainEntry && lexicon.count(section) > 0 &&
         !OwnMarkers(section).empty()) {
       problems.push_back(
