@@ -1,5 +1,7 @@
 #include "chooser/dictionary_lines.h"
 
+#include <string>
+
 #include "chooser/dictionary_scan.h"
 #include "common/terminal_control.h"
 

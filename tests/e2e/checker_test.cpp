@@ -226,30 +226,21 @@ TEST(CheckerTest, AFileThatCannotBeReadIsNamedWithItsKind) {
   std::filesystem::create_directory(checker.dir.File("sub"));
   struct {
     std::vector<std::string> arguments;
-    std::string output;  // a line of standard output
-    std::string error;   // standard error
+    std::string file, kind, reason;
   } const rows[] = {
-      {{"gone.dat", "t.sen"},
-       "gone.dat: cannot read the word file: No such file or directory\n",
-       "vorbcheck: cannot open word file " + checker.dir.File("gone.dat") +
-           ": No such file or directory\n"},
-      {{"sub", "t.sen"},
-       "sub: cannot read the word file: Is a directory\n",
-       "vorbcheck: cannot open word file " + checker.dir.File("sub") + ": Is a directory\n"},
-      {{"w.dat", "gone.sen"},
-       "gone.sen: cannot read the template file: No such file",
-       "vorbcheck: cannot open template file " + checker.dir.File("gone.sen") +
-           ": No such file or directory\n"},
-      {{"w.dat", "sub"},
-       "sub: cannot read the template file: Is a directory\n",
-       "vorbcheck: cannot open template file " + checker.dir.File("sub") + ": Is a directory\n"},
+      {{"gone.dat", "t.sen"}, "gone.dat", "word file", "No such file or directory"},
+      {{"sub", "t.sen"}, "sub", "word file", "Is a directory"},
+      {{"w.dat", "gone.sen"}, "gone.sen", "template file", "No such file or directory"},
+      {{"w.dat", "sub"}, "sub", "template file", "Is a directory"},
   };
   for (const auto& row : rows) {
     ProgramRun run = checker.Run(row.arguments);
-    EXPECT_EQ(run.exitCode, 1) << row.output;
-    EXPECT_NE(run.output.find(row.output), std::string::npos) << run.output;
+    EXPECT_EQ(run.exitCode, 1) << row.file;
+    std::string told = row.file + ": cannot read the " + row.kind + ": " + row.reason + "\n";
+    EXPECT_NE(run.output.find(told), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("missing!"), std::string::npos) << run.output;
-    EXPECT_EQ(run.errors, row.error);
+    EXPECT_EQ(run.errors, "vorbcheck: cannot open " + row.kind + " " + checker.dir.File(row.file) +
+                              ": " + row.reason + "\n");
   }
   // The other file is still checked.
   ProgramRun run = checker.Run({"sub", "t.sen"});
