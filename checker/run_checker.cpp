@@ -120,8 +120,9 @@ void WriteCounts(Console& console, const std::string& path, const std::vector<Pa
   std::string before = stop > 0 ? " before line " + std::to_string(stop) : "";
   for (const PassCount& count : counts) {
     std::string line = path + ": " + std::string(SectionHeader(count.category)) + " " +
-                       std::to_string(count.words) + " words" + before + " for " +
-                       std::to_string(world->lexicon.capacity(count.category)) + " entries";
+                       std::to_string(count.words) + (count.words == 1 ? " word" : " words") +
+                       before + " for " + std::to_string(world->lexicon.capacity(count.category)) +
+                       " entries";
     if (count.words > kMaxCandidates) {
       line += " (vorbsift draws from the first " + std::to_string(kMaxCandidates) + ")";
     }

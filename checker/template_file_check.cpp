@@ -61,7 +61,7 @@ void CheckForcingLine(const TemplateLine& line, int templateCount, FileProblems&
 }
 
 void CheckDefinition(const TemplateLine& line, const Lexicon* words, TemplateState& state,
-                     FileProblems& problems) {
+                     EmptySectionUses& emptyUses, FileProblems& problems) {
   Text upper = UpperCase(line.text);
   bool variable = DefinedVariable(upper.view()) >= 0;
   if (!variable && upper.size() >= 3 && upper[2] == '=') {
@@ -83,8 +83,8 @@ void CheckDefinition(const TemplateLine& line, const Lexicon* words, TemplateSta
   std::string empty = words != nullptr ? EmptySectionOf(kind->marker, *words) : std::string();
   if (empty.empty()) return;
   if (variable) state.silent += upper[1];
-  problems.push_back(
-      {line.number, "keyword " + std::string(keyword) + " draws from the empty section " + empty});
+  emptyUses.Add(empty, line.number,
+                "keyword " + std::string(keyword) + " draws from the empty section " + empty);
 }
 
 // Blank once every variable that prints nothing is taken out.
@@ -246,6 +246,7 @@ Status CheckTemplateFile(const std::string& path, const TemplateCheckSource& sou
   TemplateState state;
   int endLine = 0;
   bool toldOutside = false;
+  EmptySectionUses emptyUses;
   for (const TemplateLine& line : lines) {
     if (UpperCase(line.text) == kEndLine) {
       endLine = line.number;
@@ -265,12 +266,13 @@ Status CheckTemplateFile(const std::string& path, const TemplateCheckSource& sou
     } else if (state.markerLine == 0) {
       continue;
     } else if (line.text[0] == ':') {
-      CheckDefinition(line, source.words, state, problems);
+      CheckDefinition(line, source.words, state, emptyUses, problems);
     } else {
       CheckText(line, state, problems);
     }
   }
   CloseTemplate(state, shape, problems);
+  emptyUses.TellInto(problems);
   TellOverflow(lines, *store, shape, problems);
   TellLongLines(lines, shape, problems);
   AddTextAfterEnd(source.files, path, endLine, problems);

@@ -100,14 +100,14 @@ void CheckLength(const WordFileLine& line, FileProblems& problems) {
                                        Quoted(line.text.substr(0, WordText::kCapacity))});
 }
 
-void CheckMarkers(const WordFileLine& line, const Lexicon& lexicon, FileProblems& problems) {
+void CheckMarkers(const WordFileLine& line, const Lexicon& lexicon, EmptySectionUses& emptyUses) {
   std::string_view kept = line.text.substr(0, std::min(line.text.size(), WordText::kCapacity));
   for (char marker : kWordMarkers) {
     if (kept.find(marker) == std::string_view::npos) continue;
     std::string empty = EmptySectionOf(marker, lexicon);
     if (empty.empty()) continue;
-    problems.push_back({line.number, std::string("marker \"") + marker +
-                                         "\" draws from the empty section " + empty});
+    emptyUses.Add(empty, line.number,
+                  std::string("marker \"") + marker + "\" draws from the empty section " + empty);
   }
 }
 
@@ -153,6 +153,7 @@ struct WordFileWalk {
   std::array<SectionRecord, kCategoryCount + 1> sections;
   int strayEntries = 0, firstStray = 0, lastStray = 0;
   bool sawHeader = false;
+  EmptySectionUses emptyUses;
 };
 
 void CheckHeader(const WordFileLine& line, int endLine, WordFileWalk& walk,
@@ -228,11 +229,12 @@ void WalkEntry(const WordFileLine& line, const Lexicon& lexicon, WordFileWalk& w
   CheckLength(line, problems);
   CheckTab(line, problems);
   CheckGluedMarkers(line, problems);
-  CheckMarkers(line, lexicon, problems);
+  CheckMarkers(line, lexicon, walk.emptyUses);
 }
 
 // The mistakes that are told once for many lines.
 void TellGathered(const WordFileWalk& walk, const Lexicon& lexicon, FileProblems& problems) {
+  walk.emptyUses.TellInto(problems);
   if (walk.strayEntries == 1) {
     problems.push_back({walk.firstStray, "entry before the first section header is not read"});
   } else if (walk.strayEntries > 1) {

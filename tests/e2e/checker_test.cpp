@@ -128,6 +128,10 @@ TEST(CheckerTest, EachTemplateMistakeIsToldOnceAtItsLine) {
       {words, "-\nThe end.\n-\n:@=NOUN\n:END\n", "t.sen:3", "template has no text line"},
       {":NOUN\ngoat\n:END\n", "-\n:@=NAME\n@!\n:END\n", "t.sen:2",
        "draws from the empty section :NAME"},
+      // A missing section is told once, where it is first drawn from.
+      {words.substr(0, words.find(":PLURAL")) + words.substr(words.find(":ADJECTIVE")),
+       "-\n:@=PLURAL\nThe @.\n-\n:@=PLURAL\n:#=PLURAL\nAll @ and #.\n:END\n", "t.sen:2",
+       "empty section :PLURAL (so do 2 more lines, up to line 6)"},
       {words, "-\nGo. then stop.\n:END\n", "t.sen:2", "small letter after a sentence end"},
       {words, "-\nGo.\n:DO-2\n:END\n", "t.sen:3", "names no template: there are 1"},
       {words, "-\n:X=NOUN\nThe X is here.\n:END\n", "t.sen:2", "\"X\" is not a variable"},
