@@ -64,21 +64,23 @@ std::string AsPrinted(std::string_view entry) {
   return printed;
 }
 
+// Only the characters the table keeps can print.
 void CheckGluedMarkers(const WordFileLine& line, FileProblems& problems) {
+  std::string_view kept = line.text.substr(0, std::min(line.text.size(), WordText::kCapacity));
   std::string glued;
-  for (std::size_t at = 0; at < line.text.size(); ++at) {
-    if (IsMarker(line.text[at]) && IsGlued(line.text, at) &&
-        glued.find(line.text[at]) == std::string::npos) {
-      glued += line.text[at];
+  for (std::size_t at = 0; at < kept.size(); ++at) {
+    if (IsMarker(kept[at]) && IsGlued(kept, at) && glued.find(kept[at]) == std::string::npos) {
+      glued += kept[at];
     }
   }
   if (glued.empty()) return;
   std::string markers;
-  for (char marker : glued)
+  for (char marker : glued) {
     markers += (markers.empty() ? "" : ", ") + Quoted(std::string(1, marker));
+  }
   problems.push_back({line.number, markers + (glued.size() == 1 ? " is a marker" : " are markers") +
-                                       ", not text: " + Quoted(line.text) + " prints as " +
-                                       Quoted(AsPrinted(line.text))});
+                                       ", not text: " + Quoted(kept) + " prints as " +
+                                       Quoted(AsPrinted(kept))});
 }
 
 // A tab between the words of an entry; one before them is what a dictionary whose words follow
@@ -191,7 +193,7 @@ void TellSectionProblems(int section, const SectionRecord& record, const Lexicon
   std::string room = header + " (" + std::to_string(lexicon.capacity(section)) + " entries)";
   bool droppedAfterRepeat = !record.repeats.empty() && record.firstDropped > record.repeats[0];
   for (int repeat : record.repeats) {
-    std::string text = Quoted(header) + " seen a second time (first at line " +
+    std::string text = Quoted(header) + " seen again (first at line " +
                        std::to_string(record.headerLine) +
                        "): each section comes once, in a fixed order from :PREP to :TRANS; "
                        "vorbgen adds the entries after it to those of the first";
@@ -224,8 +226,10 @@ void WalkEntry(const WordFileLine& line, const Lexicon& lexicon, WordFileWalk& w
     record.lastDropped = line.number;
     return;
   }
-  std::string_view own = OwnMarkers(line.section);
-  if (line.text.find_first_of(own) == std::string_view::npos) record.plainEntry = true;
+  std::string_view kept = line.text.substr(0, std::min(line.text.size(), WordText::kCapacity));
+  if (kept.find_first_of(OwnMarkers(line.section)) == std::string_view::npos) {
+    record.plainEntry = true;
+  }
   CheckLength(line, problems);
   CheckTab(line, problems);
   CheckGluedMarkers(line, problems);
