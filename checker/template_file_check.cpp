@@ -52,11 +52,19 @@ class WithoutStoreWarnings : public Console {
   Console& console_;
 };
 
+// What the generator makes of every quote when a forcing line names no template.
+std::string_view ForcedOutcome(int n, int templateCount) {
+  if (n < 1) return "it forces nothing";
+  if (n <= templateCount + 3) return "every quote is an exclamation";
+  return "every quote is a built-in sentence";
+}
+
 void CheckForcingLine(const TemplateLine& line, int templateCount, FileProblems& problems) {
   int16_t n = ParseNumber(std::string_view(line.text).substr(kForcingPrefix.size()));
   if (n < 1 || n > templateCount) {
     problems.push_back({line.number, "\"" + line.text + "\" names no template: there are " +
-                                         std::to_string(templateCount)});
+                                         std::to_string(templateCount) + ", and " +
+                                         std::string(ForcedOutcome(n, templateCount))});
   }
 }
 
@@ -159,7 +167,7 @@ void CheckSentenceEnd(const TemplateLine& line, FileProblems& problems) {
 void CloseTemplate(const TemplateState& state, const FileShape& shape, FileProblems& problems) {
   if (state.markerLine == 0) return;
   if (state.textLines == 0) {
-    problems.push_back({state.markerLine, "template has no text line"});
+    problems.push_back({state.markerLine, "template has no text line: its quotes are empty"});
   } else if (!IsLongLine(shape, state.lastText.number)) {
     CheckSentenceEnd(state.lastText, problems);
   }
