@@ -1,6 +1,7 @@
 #include "checker/file_problems.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "common/text_helpers.h"
 #include "common/text_reader.h"
@@ -22,11 +23,25 @@ void AddTextAfterEnd(FileSystem& files, const std::string& path, int endLine,
   }
 }
 
+void TellUnusableFile(int otherKindLine, std::string_view otherKind, std::string_view empty,
+                      FileProblems& problems) {
+  if (otherKindLine > 0) {
+    problems.push_back({otherKindLine, std::string(otherKind)});
+  } else {
+    problems.push_back({1, std::string(empty)});
+  }
+}
+
 void WriteProblems(Console& console, const std::string& path, FileProblems problems) {
+  // A problem of the whole file comes after those of its lines.
+  auto key = [](const FileProblem& problem) {
+    return problem.line == 0 ? std::numeric_limits<int>::max() : problem.line;
+  };
   std::stable_sort(problems.begin(), problems.end(),
-                   [](const FileProblem& a, const FileProblem& b) { return a.line < b.line; });
+                   [&key](const FileProblem& a, const FileProblem& b) { return key(a) < key(b); });
   for (const FileProblem& problem : problems) {
-    console.Write(path + ":" + std::to_string(problem.line) + ": " + problem.text + "\n");
+    std::string at = problem.line == 0 ? "" : ":" + std::to_string(problem.line);
+    console.Write(path + at + ": " + problem.text + "\n");
   }
 }
 

@@ -2,17 +2,25 @@
 
 #include <iterator>
 
+#include "chooser/dictionary_lines.h"
 #include "chooser/dictionary_reader.h"
 #include "common/file_problem.h"
 #include "common/runtime_error.h"
+#include "common/terminal_control.h"
 #include "common/text_helpers.h"
 #include "common/user_directory.h"
 
 namespace vorbix {
 namespace {
 
-// The categories in the order of their passes; pass n tests CategoryBit(n).
-constexpr WordCategory kPassCategories[] = {NOUN, PLURAL, VERB, ADVERB, ADJECTIVE, PVERB, SNOUN};
+// Names the line that stopped the reading on standard error; the standard-output line and
+// the exit code are the runtime error's all the same.
+void ReportUnreadableEntry(const std::string& path, const DictionarySource& source) {
+  DictionaryLine line;
+  if (!FindUnreadableEntry(source.files, path, line)) return;
+  ReportFileProblem(source.console, source.files, source.programPath, "cannot read dictionary",
+                    path, UnreadableEntryReason(line));
+}
 
 // Collects the words whose mask has the bit, from the dictionary's start, until its end or
 // until the list is full; later entries are not read.
@@ -31,6 +39,7 @@ Status GatherCandidates(uint16_t bit, CandidateList& candidates, uint16_t& count
     candidates[count++] = Trim(rest);
     return count < kMaxCandidates;
   });
+  if (error == kErrorInvalidNumber) ReportUnreadableEntry(path, source);
   if (error != 0) return RuntimeError(source.console, error);
   return Status::Ok();
 }

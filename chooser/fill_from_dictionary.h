@@ -21,6 +21,10 @@ namespace vorbix {
 constexpr uint16_t kMaxCandidates = 2970;
 using CandidateList = std::array<WordText, kMaxCandidates>;
 
+// The categories in the order of their passes; pass n tests CategoryBit(n).
+inline constexpr WordCategory kPassCategories[] = {NOUN,      PLURAL, VERB, ADVERB,
+                                                   ADJECTIVE, PVERB,  SNOUN};
+
 // The mask bit of pass n (1 to 16): only bit n - 1 set.
 uint16_t CategoryBit(int n);
 

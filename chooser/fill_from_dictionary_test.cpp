@@ -13,7 +13,6 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-constexpr int kPassCategories[] = {NOUN, PLURAL, VERB, ADVERB, ADJECTIVE, PVERB, SNOUN};
 constexpr int kKeptCategories[] = {PREP, PLACE, NAME, EXCLAM, TRANS};
 
 struct FillWorld : ChooserTestWorld {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "chooser/chooser_test_world.h"
+#include "chooser/dictionary_lines.h"
 #include "chooser/fill_from_dictionary.h"
 #include "chooser/word_file_writer.h"
 #include "common/runtime_error.h"
@@ -77,6 +78,23 @@ void ExpectSievedPassesAsEntryByEntry(std::string_view bytes) {
   }
 }
 
+// The line-by-line walk that names a broken line hands on the reader's entries up to the
+// first one the reader stops at.
+void ExpectLinesAsTheReader(std::string_view bytes) {
+  StringFile file{std::string(bytes), bytes.size() + 1};
+  DictionaryLines lines(file);
+  std::vector<std::string> walked;
+  for (DictionaryLine line; lines.Next(line);) {
+    if (!line.readable) {
+      walked.push_back("error 106");
+      break;
+    }
+    if (line.mask != 0)
+      walked.push_back(std::to_string(line.mask) + "|" + std::string(line.rest.view()));
+  }
+  Expect(walked == EntriesOf(bytes, bytes.size() + 1), "the line walk reads as the reader");
+}
+
 }  // namespace
 }  // namespace vorbix
 
@@ -88,6 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   world.files.Write(kFuzzWordFilePath, kFuzzWords);
   world.files.Write(kDictionaryName, bytes);
   ExpectSievedPassesAsEntryByEntry(bytes);
+  ExpectLinesAsTheReader(bytes);
   Expect(world.Load().ok(), "the word file loads");
   auto before = std::make_unique<Lexicon>(world.lexicon);
   auto candidates = std::make_unique<CandidateList>();
@@ -97,6 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (!filled.ok()) {
     Expect(filled.exitCode() == kErrorInvalidNumber, "only a bad number stops the refill");
     Expect(world.console.output.ends_with("Runtime error 106.\r\n"), "the error is told");
+    Expect(world.console.errors.find("does not begin with a number") != std::string::npos,
+           "the broken line is named");
     return 0;
   }
   std::string_view output = world.console.output;

@@ -19,7 +19,7 @@ ALLOWED = {
     "generator": {"common", "lexicon", "screen", "sentences", "generator"},
     "chooser": {"common", "lexicon", "chooser"},
     "picker": {"common", "picker"},
-    "checker": {"common", "lexicon", "screen", "sentences", "checker"},
+    "checker": {"common", "lexicon", "screen", "sentences", "chooser", "checker"},
 }
 TEST_ONLY = ("common/testing/", "tests/")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
