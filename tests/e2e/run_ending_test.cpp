@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -333,6 +335,53 @@ TEST(RunEndingTest, AnEndedPickerLeavesTheOldWordFileOrTheWholeNewOne) {
       EXPECT_EQ(result, words);
     }
     EXPECT_EQ(picker.Entries(), before) << signal;
+  }
+}
+
+// The generator waits for a key without echo on a terminal; a signal that ends it there (a
+// user signal from a script, an alarm) gives the terminal back as it was, so that a shell
+// which keeps no terminal state of its own, such as dash, is not left showing nothing typed.
+TEST(RunEndingTest, ASignalDuringAKeyReadRestoresTheTerminal) {
+  ProgramCopy generator(VORBGEN_SCRIPTED);
+  generator.CopyFiles(SHIPPED_DATA_DIR, {"vorbgen.dat", "vorbgen.sen"});
+  for (int signal : {SIGUSR1, SIGALRM, SIGTERM}) {
+    int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    int terminal = open(ptsname(master), O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    termios before = {};
+    ASSERT_EQ(tcgetattr(terminal, &before), 0);
+    pid_t child = fork();
+    if (child == 0) {
+      dup2(terminal, 0);
+      dup2(terminal, 1);
+      if (chdir(generator.dir.path().c_str()) != 0) _exit(126);
+      char* argv[] = {generator.program.data(), const_cast<char*>("/A"), const_cast<char*>("/R"),
+                      nullptr};
+      char clock[] = "VORBIX_CLOCK=4242";
+      char* environment[] = {clock, nullptr};
+      execve(argv[0], argv, environment);
+      _exit(127);
+    }
+    bool waiting = false;
+    for (int i = 0; i < 5000 && !waiting; ++i) {
+      termios now = {};
+      tcgetattr(terminal, &now);
+      waiting = !(now.c_lflag & ICANON);
+      if (!waiting) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(waiting) << signal;
+    kill(child, signal);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+    termios after = {};
+    ASSERT_EQ(tcgetattr(terminal, &after), 0);
+    EXPECT_EQ(after.c_lflag, before.c_lflag) << signal;
+    close(terminal);
+    close(master);
   }
 }
 
