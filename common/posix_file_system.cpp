@@ -236,6 +236,8 @@ class PosixReplacement final : public Replacement {
     int fd = fd_;
     fd_ = -1;
     if (close(fd) != 0) return Fail(errno);
+    // Renamed and forgotten in one step: once the name is the target's, no signal removes it.
+    EndingSignalsHeld held;
     if (rename(name_.c_str(), target_.c_str()) != 0) return Fail(errno);
     ForgetOnSignal(name_);
     name_.clear();
@@ -257,6 +259,7 @@ class PosixReplacement final : public Replacement {
   // Only the name this replacement made, and only while it is its own.
   void RemoveName() {
     if (name_.empty()) return;
+    EndingSignalsHeld held;
     unlink(name_.c_str());
     ForgetOnSignal(name_);
     name_.clear();
