@@ -67,27 +67,32 @@ Status Usage(Console& console) {
 }
 
 // The target lies in the user directory, or without one in the program's own directory,
-// whatever the argument says. A target the write could not replace is refused here, before
-// any work.
-Status FormTarget(const Platform& platform, std::string& target) {
+// whatever the argument says. Its replacement is made here, before any work, so that a
+// target the write could not replace is refused at once.
+Status FormTarget(const Platform& platform, WordFileTarget& target) {
   if (platform.arguments.size() != 1) return Usage(platform.console);
   std::string_view directory = platform.userDirectory.empty()
                                    ? DirectoryOf(platform.programPath)
                                    : std::string_view(platform.userDirectory);
-  target = std::string(directory) + platform.arguments[0];
-  switch (platform.files.PrepareReplacement(target)) {
+  target.path = std::string(directory) + platform.arguments[0];
+  target.report = [&platform, path = target.path](std::string_view reason) {
+    ReportFileProblem(platform.console, platform.files, platform.programPath,
+                      "cannot write word file", path, reason);
+  };
+  PreparedReplacement prepared = platform.files.PrepareReplacement(target.path);
+  switch (prepared.check) {
     case ReplacementCheck::kReady:
+      target.file = std::move(prepared.file);
       return Status::Ok();
     case ReplacementCheck::kOwnerNotKept:
       ReportFileProblem(platform.console, platform.files, platform.programPath,
-                        "cannot keep the owner, group and mode of word file", target,
-                        "it stays as it is");
+                        "cannot keep the owner, group and mode of word file", target.path,
+                        prepared.problem.reason + "; it stays as it is");
       return Usage(platform.console);
     case ReplacementCheck::kRefused:
       break;
   }
-  ReportFileProblem(platform.console, platform.files, platform.programPath,
-                    "cannot write word file", target, platform.files.WhyNotWritable(target));
+  target.report(prepared.problem.reason);
   return Usage(platform.console);
 }
 
@@ -107,7 +112,7 @@ Status Run(ChooserWorld& world, Platform& platform) {
   WriteLine(console, "");
   WriteLine(console, kChooserBanner);
   Report(console, "");
-  std::string target;
+  WordFileTarget target;
   VORBIX_RETURN_IF_ENDED(FormTarget(platform, target));
   Report(console, "Loading...");
   VORBIX_RETURN_IF_ENDED(
@@ -117,7 +122,7 @@ Status Run(ChooserWorld& world, Platform& platform) {
   VORBIX_RETURN_IF_ENDED(
       FillFromDictionary(world.lexicon, *world.candidates, world.random,
                          {platform.files, console, platform.programPath, platform.userDirectory}));
-  return WriteWordFile(world.lexicon, target, platform.files, console);
+  return WriteWordFile(world.lexicon, target, console);
 }
 
 }  // namespace

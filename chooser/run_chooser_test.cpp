@@ -89,7 +89,7 @@ TEST(RunChooserTest, ADictionaryFailureEndsTheRunAndKeepsAnOldTarget) {
 }
 
 TEST(RunChooserTest, TheProtectedNamesAreRefusedAfterTheDictionaryWasRead) {
-  for (const char* name : {"vorbgen.dat", "VorbGen.Dat", "vorbgen.dct"}) {
+  for (const char* name : {"vorbgen.dat", "VorbGen.Dat", "vorbgen.dct", "Vorbgen.Sen", "VORBMIX"}) {
     RunWorld world;
     world.programDir.Write("vorbgen.dat", ":NOUN\r\nbird\r\n");
     world.WriteDictionary(NumberedWords("1", "n", 3000));
@@ -97,7 +97,7 @@ TEST(RunChooserTest, TheProtectedNamesAreRefusedAfterTheDictionaryWasRead) {
     EXPECT_EQ(world.console.output,
               kWorking + "*\"" + world.programDir.File(name) + "\" is an invalid target file.\r\n");
     EXPECT_EQ(world.programDir.Read("vorbgen.dat"), ":NOUN\r\nbird\r\n") << name;
-    EXPECT_FALSE(world.programDir.Exists("vorbgen.dct"));
+    EXPECT_EQ(world.programDir.Entries(), std::vector<std::string>{"vorbgen.dat"}) << name;
   }
 }
 
@@ -122,6 +122,11 @@ TEST(RunChooserTest, AFailedFinalWriteOrRenameKeepsTheOldTargetAndLeavesNothingB
     (writeFails ? world.files.writeFails : world.files.renameFails) = true;
     EXPECT_EQ(world.Run({"new.dat"}), kErrorAccessDenied) << writeFails;
     EXPECT_EQ(world.console.output, kWorking + "Saving..\r\nRuntime error 005.\r\n");
+    EXPECT_EQ(world.console.errors, "vorbsift: cannot write word file " +
+                                        world.programDir.File("new.dat") + ": " +
+                                        std::string(writeFails ? MemoryFileSystem::kWriteFailure
+                                                               : MemoryFileSystem::kRenameFailure) +
+                                        "\n");
     EXPECT_EQ(world.programDir.Read("new.dat"), std::string("an older\0 target\r\n", 19));
     EXPECT_EQ(world.programDir.Entries(), before);
     EXPECT_EQ(world.files.Entries("/work"), std::vector<std::string>{std::string(kDictionaryName)});

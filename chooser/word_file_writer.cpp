@@ -1,6 +1,5 @@
 #include "chooser/word_file_writer.h"
 
-#include "common/data_file_names.h"
 #include "common/runtime_error.h"
 #include "common/text_helpers.h"
 
@@ -38,22 +37,32 @@ std::string WordFileContent(const Lexicon& lexicon) {
 }
 
 bool IsProtectedTarget(std::string_view path) {
-  Text name = UpperCase(FileNameOf(path));
-  return name == UpperCase(kWordFileName) || name == UpperCase(kDictionaryName);
+  // The system's own files: the data files, the dictionary's licence and the programs.
+  static constexpr std::string_view kProtected[] = {
+      "VORBGEN.DAT",      "VORBGEN.DCT",       "VORBGEN.SEN",      "VORBGEN.DCT.COPYING",
+      "VORBGEN",          "VORBSIFT",          "VORBMIX",          "VORBCHECK",
+      "VORBGEN-SCRIPTED", "VORBSIFT-SCRIPTED", "VORBMIX-SCRIPTED", "VORBCHECK-SCRIPTED"};
+  std::string name = UpperCasePath(FileNameOf(path));
+  for (std::string_view protectedName : kProtected) {
+    if (name == protectedName) return true;
+  }
+  return false;
 }
 
-Status WriteWordFile(const Lexicon& lexicon, std::string_view target, FileSystem& files,
-                     Console& console) {
-  if (IsProtectedTarget(target)) {
-    WriteLine(console, "\"" + std::string(target) + "\" is an invalid target file.");
+Status WriteWordFile(const Lexicon& lexicon, const WordFileTarget& target, Console& console) {
+  if (IsProtectedTarget(target.path)) {
+    WriteLine(console, "\"" + target.path + "\" is an invalid target file.");
     return Status::Exit(1);
   }
   WriteLine(console, "Saving..");
   console.Flush();  // the write may take a while on a slow disk
-  if (int error = files.ReplaceFile(target, WordFileContent(lexicon))) {
-    return RuntimeError(console, error);
+  FileOutcome outcome = target.file->Write(WordFileContent(lexicon));
+  if (outcome.ok()) outcome = target.file->Commit();
+  if (!outcome.ok()) {
+    target.report(outcome.reason);
+    return RuntimeError(console, outcome.error);
   }
-  WriteLine(console, "Done \"" + UpperCasePath(target) + "\"");
+  WriteLine(console, "Done \"" + UpperCasePath(target.path) + "\"");
   WriteLine(console, "");
   return Status::Ok();
 }

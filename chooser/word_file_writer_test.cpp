@@ -12,7 +12,12 @@ namespace {
 
 struct WriterWorld : ChooserTestWorld {
   Status Write(std::string_view name) {
-    return WriteWordFile(lexicon, programDir.File(name), files, console);
+    WordFileTarget target{programDir.File(name),
+                          files.PrepareReplacement(programDir.File(name)).file,
+                          [this](std::string_view reason) {
+                            console.WriteErrorLine("write failed: " + std::string(reason));
+                          }};
+    return WriteWordFile(lexicon, target, console);
   }
 };
 
@@ -52,14 +57,35 @@ TEST(WordFileWriterTest, WritesTheFileAndTellsThePathInCapitals) {
       "Saving..\r\nDone \"" + UpperCase(world.programDir.File("out.dat")).str() + "\"\r\n\r\n");
 }
 
-TEST(WordFileWriterTest, TheWordFileAndTheDictionaryAreNeverTargets) {
+// The system's own files, compared as the upper-cased name after the last separator.
+TEST(WordFileWriterTest, TheSystemsOwnFilesAreNeverTargets) {
   const struct {
     const char* name;
     bool refused;
   } cases[] = {
-      {"vorbgen.dat", true},      {"VorbGen.Dat", true},      {"vorbgen.dct", true},
-      {"VORBGEN.DCT", true},      {"sub\\vorbgen.dat", true}, {"c:Vorbgen.Dct", true},
-      {"vorbgen.dat.bak", false}, {"my-vorbgen.dat", false},  {"vorbgen.tmp", false},
+      {"vorbgen.dat", true},
+      {"VorbGen.Dat", true},
+      {"vorbgen.dct", true},
+      {"VORBGEN.DCT", true},
+      {"sub\\vorbgen.dat", true},
+      {"c:Vorbgen.Dct", true},
+      {"vorbgen.sen", true},
+      {"Vorbgen.Dct.COPYING", true},
+      {"vorbgen", true},
+      {"VorbSift", true},
+      {"vorbmix", true},
+      {"VORBCHECK", true},
+      {"vorbgen-scripted", true},
+      {"VorbSift-Scripted", true},
+      {"vorbmix-SCRIPTED", true},
+      {"vorbcheck-scripted", true},
+      {"sub/vorbmix", true},
+      {"vorbgen.dat.bak", false},
+      {"my-vorbgen.dat", false},
+      {"vorbgen.tmp", false},
+      {"vorbsift.dat", false},
+      {"vorbgen.dct.copy", false},
+      {"vorbmix-scripted2", false},
   };
   for (const auto& c : cases) {
     WriterWorld world;
@@ -71,7 +97,7 @@ TEST(WordFileWriterTest, TheWordFileAndTheDictionaryAreNeverTargets) {
       EXPECT_EQ(world.console.output, "\"" + path + "\" is an invalid target file.\r\n");
       EXPECT_EQ(world.programDir.Read("vorbgen.dat"), ":NOUN\r\ndog\r\n") << c.name;
       if (c.name != std::string_view("vorbgen.dat")) {
-        EXPECT_FALSE(world.programDir.Exists(c.name)) << c.name;
+        EXPECT_FALSE(world.files.Exists(path)) << c.name;
       }
     } else {
       EXPECT_TRUE(status.ok()) << c.name;
@@ -80,13 +106,21 @@ TEST(WordFileWriterTest, TheWordFileAndTheDictionaryAreNeverTargets) {
   }
 }
 
-TEST(WordFileWriterTest, AFailedWriteEndsWithItsRuntimeError) {
-  WriterWorld world;
-  world.programDir.Write("plain", "a file, not a folder");
-  Status status = world.Write("plain/out.dat");
-  EXPECT_EQ(status.exitCode(), 3);
-  EXPECT_EQ(world.console.output, "Saving..\r\nRuntime error 003.\r\n");
-  EXPECT_EQ(world.programDir.Read("plain"), "a file, not a folder");
+// The reason on standard error is the failing call's own.
+TEST(WordFileWriterTest, AFailedWriteOrCommitEndsWithItsRuntimeErrorAndItsReason) {
+  for (bool writeFails : {true, false}) {
+    WriterWorld world;
+    world.programDir.Write("out.dat", "old");
+    (writeFails ? world.files.writeFails : world.files.renameFails) = true;
+    Status status = world.Write("out.dat");
+    EXPECT_EQ(status.exitCode(), 5);
+    EXPECT_EQ(world.console.output, "Saving..\r\nRuntime error 005.\r\n");
+    EXPECT_EQ(world.console.errors, "write failed: " +
+                                        std::string(writeFails ? MemoryFileSystem::kWriteFailure
+                                                               : MemoryFileSystem::kRenameFailure) +
+                                        "\n");
+    EXPECT_EQ(world.programDir.Read("out.dat"), "old");
+  }
 }
 
 }  // namespace

@@ -21,11 +21,39 @@ struct OpenedFile {
   std::string reason;  // the operating system's words for the failure, when it gave some
 };
 
+// What a create, a write, a sync, a link or a rename came to: 0 or a runtime error number,
+// and the operating system's words for the failure of the call that failed.
+struct FileOutcome {
+  int error = 0;
+  std::string reason;
+  bool atSource = false;  // a copy failed on the file it reads, not on the one it writes
+  bool ok() const { return error == 0; }
+};
+
 // The outcome of the test before a file is replaced.
 enum class ReplacementCheck {
   kReady,
   kRefused,       // the file cannot be created or written in its place
   kOwnerNotKept,  // the new file could not take the old one's owner, group or mode
+};
+
+// A new file that is to take the place of a target. Until Commit it has no name, or a name
+// of its own that nothing else uses, and the target is not touched; going without a Commit
+// (or after a failed one) it removes what it made, and never anything else.
+class Replacement {
+ public:
+  virtual ~Replacement() = default;
+  // Adds the bytes to the new file.
+  virtual FileOutcome Write(std::string_view bytes) = 0;
+  // Gives the written file the old one's owner, group and mode, puts it on the disk and in
+  // the target's place in one step. Once only.
+  virtual FileOutcome Commit() = 0;
+};
+
+struct PreparedReplacement {
+  std::unique_ptr<Replacement> file;  // null unless the check is kReady
+  ReplacementCheck check = ReplacementCheck::kRefused;
+  FileOutcome problem;  // why not, when the file is null
 };
 
 // Files by name. Every name is found without regard to ASCII case: a component that does
@@ -45,24 +73,19 @@ class FileSystem {
   // FileExists, or a new file of that name could be created (nothing is left behind, and
   // an existing file is never changed).
   virtual bool CanCreateFile(std::string_view path) = 0;
-  // CanCreateFile, and also what a ReplaceFile of the same path needs: a new file of a name
-  // of its own in the target's directory that can take the existing file's owner, group and
-  // mode. The new file is kept for that ReplaceFile; the target itself is not touched.
-  virtual ReplacementCheck PrepareReplacement(std::string_view path) {
-    return CanCreateFile(path) ? ReplacementCheck::kReady : ReplacementCheck::kRefused;
-  }
-  // Writes the content to a new file in the target's directory and renames it over the
-  // target once complete, so the target is never left half-written; a replaced file keeps
-  // its owner, group and mode or stays as it was. Returns 0 or a runtime error number.
-  virtual int ReplaceFile(std::string_view path, std::string_view content) = 0;
+  // CanCreateFile, and also what a replacement of the target needs: a new file in the
+  // target's directory that can take the existing file's owner, group and mode. The target
+  // itself is not touched.
+  virtual PreparedReplacement PrepareReplacement(std::string_view path) = 0;
+  // Writes the content through a replacement, so the target is never left half-written; a
+  // replaced file keeps its owner, group and mode or stays as it was.
+  FileOutcome ReplaceFile(std::string_view path, std::string_view content);
   // Copies a file byte for byte through a fixed buffer, replacing the target the same way.
-  // Returns 0 or a runtime error number.
-  virtual int CopyFile(std::string_view from, std::string_view to) = 0;
+  FileOutcome CopyFile(std::string_view from, std::string_view to);
 
-  // The operating system's words for why the file cannot be read, or for why it cannot be
-  // created or written; empty when nothing stands in the way or nothing is known.
+  // The operating system's words for why the file cannot be read; empty when nothing stands
+  // in the way or nothing is known.
   virtual std::string WhyNotReadable(std::string_view) { return {}; }
-  virtual std::string WhyNotWritable(std::string_view) { return {}; }
   // The path as it stands on disk, made absolute, for messages that name a file.
   virtual std::string FullPath(std::string_view path) { return std::string(path); }
 };

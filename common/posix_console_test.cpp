@@ -199,18 +199,25 @@ TEST_F(PosixConsoleTerminalTest, ReadsALoneEscapeAsEscape) {
   EXPECT_EQ(console_.ReadKey(), 'x');
 }
 
-TEST_F(PosixConsoleTerminalTest, RestoresTheTerminalWhenInterruptedDuringARead) {
+// Every signal that ends the program by default gives the terminal back with echo and
+// line editing, and the program still ends by that signal (without the handler, a shell such
+// as dash would be left with a terminal that shows nothing typed).
+TEST_F(PosixConsoleTerminalTest, RestoresTheTerminalWhenASignalEndsARead) {
   termios before = pty_.Mode();
-  EXPECT_EXIT(
-      {
-        std::thread interrupter([this] {
-          if (pty_.WaitForKeyReadMode()) kill(getpid(), SIGINT);
-        });
-        interrupter.detach();
-        console_.ReadKey();
-      },
-      ::testing::KilledBySignal(SIGINT), "");
-  EXPECT_EQ(pty_.Mode().c_lflag, before.c_lflag);
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF,
+                     SIGRTMIN, SIGRTMAX}) {
+    EXPECT_EXIT(
+        {
+          std::thread interrupter([this, signal] {
+            if (pty_.WaitForKeyReadMode()) kill(getpid(), signal);
+          });
+          interrupter.detach();
+          console_.ReadKey();
+        },
+        ::testing::KilledBySignal(signal), "")
+        << signal;
+    EXPECT_EQ(pty_.Mode().c_lflag, before.c_lflag) << signal;
+  }
 }
 
 TEST_F(PosixConsoleTerminalTest, ReturnsQWhenTheTerminalHangsUp) {

@@ -3,13 +3,15 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
-#include <signal.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -86,16 +88,6 @@ class PosixInputFile final : public InputFile {
   int fd_;
 };
 
-bool WriteAll(int fd, std::string_view content) {
-  while (!content.empty()) {
-    ssize_t n = write(fd, content.data(), content.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    content.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
 // A missing file is error 2, a missing directory on its way error 3.
 int OpenErrorOf(const std::string& path, int errnoValue) {
   if (errnoValue == ENOENT) {
@@ -109,79 +101,71 @@ int OpenErrorOf(const std::string& path, int errnoValue) {
 // Why a device, a pipe or a socket is not read or written.
 constexpr const char* kNotRegularFile = "Not a regular file";
 
-using Temporary = PosixFileSystem::Temporary;
-
-constexpr std::string_view kTemporaryMark = ".new-";
-
 // Where the name after the last "/" of a path starts.
 std::size_t NameStart(const std::string& path) {
   std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? 0 : slash + 1;
 }
 
-// Creates a new file beside the target that nothing else has opened: O_EXCL never follows a
-// link or reuses a file that stands there already. The name carries the process id, so a
-// later run can tell a file whose writer has gone. On failure fd is -1 and errno tells why.
-Temporary CreateTemporaryFor(const std::string& target) {
-  Temporary temporary;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary.name = target + std::string(kTemporaryMark) + std::to_string(getpid()) + "-" +
-                     std::to_string(attempt);
-    // Armed before the file exists, so no signal falls between its making and its arming.
-    RemoveOnSignal(temporary.name);
-    temporary.fd = open(temporary.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    int openError = errno;
-    if (temporary.fd < 0) ForgetOnSignal(temporary.name);
-    errno = openError;
-    if (temporary.fd >= 0 || openError != EEXIST) return temporary;
-  }
-  return temporary;
+FileOutcome Failure(int errnoValue) {
+  return {ErrorNumberOf(errnoValue), std::strerror(errnoValue)};
 }
 
-void Discard(Temporary& temporary) {
-  if (temporary.fd < 0) return;
-  close(temporary.fd);
-  unlink(temporary.name.c_str());
-  ForgetOnSignal(temporary.name);
-  temporary.fd = -1;
-}
-
-// The process id in a temporary name of the target, or 0 when the name is none.
-pid_t WriterOf(std::string_view entry, std::string_view targetName) {
-  std::string prefix = std::string(targetName) + std::string(kTemporaryMark);
-  if (!entry.starts_with(prefix)) return 0;
-  entry.remove_prefix(prefix.size());
-  std::size_t dash = entry.find('-');
-  if (dash == 0 || dash == std::string_view::npos || dash > 9) return 0;
-  pid_t pid = 0;
-  for (char c : entry.substr(0, dash)) {
-    if (c < '0' || c > '9') return 0;
-    pid = pid * 10 + (c - '0');
-  }
-  return pid;
-}
-
-// A run that was killed outright could not remove its temporary file; the next run on the
-// same target removes those whose process no longer exists.
-void RemoveStaleTemporaries(const std::string& target) {
-  std::string directory = target.substr(0, NameStart(target));
-  std::string_view name = std::string_view(target).substr(NameStart(target));
-  DIR* dir = opendir(directory.empty() ? "." : directory.c_str());
-  if (dir == nullptr) return;
-  while (dirent* entry = readdir(dir)) {
-    pid_t writer = WriterOf(entry->d_name, name);
-    if (writer > 0 && kill(writer, 0) != 0 && errno == ESRCH) {
-      unlink((directory + entry->d_name).c_str());
+// A part of a file name that no one can guess: from the kernel's random bytes, never from
+// the program's own random source, whose draws are the program's behaviour.
+std::string RandomNamePart() {
+  constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+  unsigned char random[12] = {};
+  if (getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
+    struct timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    unsigned long long mixed = static_cast<unsigned long long>(now.tv_nsec) ^
+                               (static_cast<unsigned long long>(getpid()) << 32);
+    for (unsigned char& byte : random) {
+      mixed = mixed * 6364136223846793005ULL + 1442695040888963407ULL;
+      byte = static_cast<unsigned char>(mixed >> 56);
     }
   }
-  closedir(dir);
+  std::string part;
+  for (unsigned char byte : random) part += kLetters[byte % kLetters.size()];
+  return part;
 }
 
-// Gives the new file the owner, group and mode of the file it replaces; false when the
-// user may not, so that the old file stays rather than change hands.
+// A hidden name of a fixed length, so that a target whose own name is near the longest a
+// directory allows still gets one.
+std::string FreshNameIn(const std::string& directory) {
+  return directory + ".vorbix-new-" + RandomNamePart();
+}
+
+// Makes a new name for the file with `make`, which fails with EEXIST when the name is taken
+// already: nothing that stands there is ever opened, followed or replaced. The name is
+// registered for removal on a signal in the same step, while the signals wait, so that a
+// signal removes only a file this run made. Empty, with errno set, when no name was made.
+template <typename Make>
+std::string MakeFreshName(const std::string& directory, Make make) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = FreshNameIn(directory);
+    EndingSignalsHeld held;
+    if (make(name)) {
+      RemoveOnSignal(name);
+      return name;
+    }
+    if (errno != EEXIST) return {};
+  }
+  return {};
+}
+
+// Gives the new file the owner, group and mode of the file it replaces. A user may not be
+// able to (another owner, a group not their own, a set-id bit the system clears): then the
+// answer is false with errno set, so that the old file stays rather than change hands.
+// A new file gets the mode that creating it would have given.
 bool TakeOwnerAndMode(int fd, const std::string& target) {
   struct stat existing {};
-  if (stat(target.c_str(), &existing) != 0) return true;  // a new file: nothing to keep
+  if (stat(target.c_str(), &existing) != 0) {
+    mode_t mask = umask(0);
+    umask(mask);
+    return fchmod(fd, 0666 & ~mask) == 0;
+  }
   struct stat mine {};
   if (fstat(fd, &mine) != 0) return false;
   if ((mine.st_uid != existing.st_uid || mine.st_gid != existing.st_gid) &&
@@ -189,25 +173,116 @@ bool TakeOwnerAndMode(int fd, const std::string& target) {
     return false;
   }
   // After the owner: a change of owner may clear the set-id bits.
-  return fchmod(fd, existing.st_mode & 07777) == 0;
+  if (fchmod(fd, existing.st_mode & 07777) != 0 || fstat(fd, &mine) != 0) return false;
+  if (mine.st_uid == existing.st_uid && mine.st_gid == existing.st_gid &&
+      (mine.st_mode & 07777) == (existing.st_mode & 07777)) {
+    return true;
+  }
+  errno = EPERM;
+  return false;
 }
 
-// Writes through the temporary file (a new one when none is given), then renames it over
-// the target.
-template <typename Fill>
-int WriteThroughTemporary(const std::string& target, Temporary temporary, Fill fill) {
-  if (temporary.fd < 0) temporary = CreateTemporaryFor(target);
-  if (temporary.fd < 0) return OpenErrorOf(target, errno);
-  int fd = temporary.fd;
-  int error = TakeOwnerAndMode(fd, target) ? fill(fd) : kErrorAccessDenied;
-  if (error == 0 && fsync(fd) != 0) error = kErrorAccessDenied;
-  if (close(fd) != 0 && error == 0) error = kErrorAccessDenied;
-  if (error == 0 && rename(temporary.name.c_str(), target.c_str()) != 0) {
-    error = ErrorNumberOf(errno);
+// Whether the unnamed file can be given a name later: with the right to link any open file,
+// or else through the process's file table, where /proc is mounted.
+bool CanBeLinked(int fd) {
+  struct stat info {};
+  return stat(("/proc/self/fd/" + std::to_string(fd)).c_str(), &info) == 0;
+}
+
+bool LinkUnnamed(int fd, const std::string& name) {
+  if (linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0) return true;
+  if (errno == EEXIST) return false;
+  return linkat(AT_FDCWD, ("/proc/self/fd/" + std::to_string(fd)).c_str(), AT_FDCWD, name.c_str(),
+                AT_SYMLINK_FOLLOW) == 0;
+}
+
+// The new file of a replacement: unnamed where the file system offers that (nothing of it
+// stays when the run ends in any way), else under a fresh name of its own.
+class PosixReplacement final : public Replacement {
+ public:
+  PosixReplacement(std::string target, std::string directory, int fd, std::string name)
+      : target_(std::move(target)),
+        directory_(std::move(directory)),
+        fd_(fd),
+        name_(std::move(name)) {}
+  ~PosixReplacement() override {
+    if (fd_ >= 0) close(fd_);
+    RemoveName();
   }
-  if (error != 0) unlink(temporary.name.c_str());
-  ForgetOnSignal(temporary.name);
-  return error;
+  PosixReplacement(const PosixReplacement&) = delete;
+  PosixReplacement& operator=(const PosixReplacement&) = delete;
+
+  FileOutcome Write(std::string_view bytes) override {
+    if (fd_ < 0) return Failure(EBADF);
+    while (!bytes.empty()) {
+      ssize_t n = write(fd_, bytes.data(), bytes.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return Failure(errno);
+      if (n == 0) return Failure(EIO);
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return {};
+  }
+
+  FileOutcome Commit() override {
+    if (fd_ < 0) return Failure(EBADF);
+    // After the writes, which clear the set-id bits of a file.
+    if (!TakeOwnerAndMode(fd_, target_) || fsync(fd_) != 0) return Fail(errno);
+    if (name_.empty()) {
+      name_ = MakeFreshName(directory_,
+                            [this](const std::string& name) { return LinkUnnamed(fd_, name); });
+      if (name_.empty()) return Fail(errno);
+    }
+    int fd = fd_;
+    fd_ = -1;
+    if (close(fd) != 0) return Fail(errno);
+    // Renamed and forgotten in one step: once the name is the target's, no signal removes it.
+    EndingSignalsHeld held;
+    if (rename(name_.c_str(), target_.c_str()) != 0) return Fail(errno);
+    ForgetOnSignal(name_);
+    name_.clear();
+    return {};
+  }
+
+  // Takes the owner, group and mode of an existing target, as a test before any work.
+  bool CanTakeOwnerAndMode() { return TakeOwnerAndMode(fd_, target_); }
+
+ private:
+  FileOutcome Fail(int errnoValue) {
+    FileOutcome outcome = Failure(errnoValue);
+    if (fd_ >= 0) close(fd_);
+    fd_ = -1;
+    RemoveName();
+    return outcome;
+  }
+
+  // Only the name this replacement made, and only while it is its own.
+  void RemoveName() {
+    if (name_.empty()) return;
+    EndingSignalsHeld held;
+    unlink(name_.c_str());
+    ForgetOnSignal(name_);
+    name_.clear();
+  }
+
+  std::string target_;
+  std::string directory_;  // empty or ending in "/"
+  int fd_;
+  std::string name_;  // empty while the file has no name
+};
+
+// Why an existing entry of the target's name cannot be replaced.
+FileOutcome WhyNotReplaceable(const std::string& resolved) {
+  struct stat info {};
+  if (stat(resolved.c_str(), &info) != 0) return Failure(errno);
+  if (S_ISDIR(info.st_mode)) return Failure(EISDIR);
+  if (!S_ISREG(info.st_mode)) return {kErrorAccessDenied, kNotRegularFile};
+  int fd = open(resolved.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+  if (fd >= 0) {
+    close(fd);
+    return Failure(EBUSY);
+  }
+  return Failure(errno);
 }
 
 }  // namespace
@@ -257,65 +332,49 @@ bool PosixFileSystem::CanCreateFile(std::string_view path) {
   std::string resolved = Resolve(path);
   if (ReplacesExisting(resolved)) return true;
   if (resolved.empty() || Exists(resolved)) return false;  // never touch an existing entry
-  // A name of its own: another run may be about to write the target's name.
-  Temporary temporary = CreateTemporaryFor(resolved);
-  if (temporary.fd < 0) return false;
-  Discard(temporary);
-  return true;
+  return PrepareReplacement(resolved).file != nullptr;     // and it removes what it made
 }
 
-PosixFileSystem::~PosixFileSystem() {
-  Discard(prepared_);
-}
-
-ReplacementCheck PosixFileSystem::PrepareReplacement(std::string_view path) {
-  Discard(prepared_);
+PreparedReplacement PosixFileSystem::PrepareReplacement(std::string_view path) {
   std::string target = Resolve(path);
+  if (target.empty()) return {nullptr, ReplacementCheck::kRefused, Failure(ENOENT)};
   bool replacing = ReplacesExisting(target);
-  if (!replacing && (target.empty() || Exists(target))) return ReplacementCheck::kRefused;
-  RemoveStaleTemporaries(target);
-  Temporary temporary = CreateTemporaryFor(target);
-  if (temporary.fd < 0) return ReplacementCheck::kRefused;
-  if (replacing && !TakeOwnerAndMode(temporary.fd, target)) {
-    Discard(temporary);
-    return ReplacementCheck::kOwnerNotKept;
+  if (!replacing && Exists(target)) {
+    return {nullptr, ReplacementCheck::kRefused, WhyNotReplaceable(target)};
   }
-  preparedFor_ = std::string(path);
-  prepared_ = temporary;
-  return ReplacementCheck::kReady;
-}
-
-PosixFileSystem::Temporary PosixFileSystem::TakePrepared(std::string_view path) {
-  Temporary taken;
-  if (prepared_.fd < 0) return taken;
-  if (path != preparedFor_) {
-    Discard(prepared_);
-    return taken;
+  std::string directory = target.substr(0, NameStart(target));
+  const char* opened = directory.empty() ? "." : directory.c_str();
+  // The rename at the end takes the target's own name: it must fit the directory.
+  long longest = pathconf(opened, _PC_NAME_MAX);
+  if (longest > 0 && static_cast<long>(target.size() - directory.size()) > longest) {
+    return {nullptr, ReplacementCheck::kRefused, Failure(ENAMETOOLONG)};
   }
-  std::swap(taken, prepared_);
-  return taken;
-}
-
-int PosixFileSystem::ReplaceFile(std::string_view path, std::string_view content) {
-  return WriteThroughTemporary(Resolve(path), TakePrepared(path), [content](int fd) {
-    return WriteAll(fd, content) ? 0 : kErrorAccessDenied;
-  });
-}
-
-int PosixFileSystem::CopyFile(std::string_view from, std::string_view to) {
-  OpenedFile source = OpenForReading(from);
-  if (!source.file) return source.error;
-  return WriteThroughTemporary(Resolve(to), TakePrepared(to), [&source](int fd) {
-    char buffer[8192];
-    for (;;) {
-      long n = source.file->Read(buffer, sizeof buffer);
-      if (n < 0) return kErrorAccessDenied;
-      if (n == 0) return 0;
-      if (!WriteAll(fd, std::string_view(buffer, static_cast<std::size_t>(n)))) {
-        return kErrorAccessDenied;
-      }
-    }
-  });
+  int fd = unnamed_ ? open(opened, O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666) : -1;
+  std::string name;
+  if (fd >= 0 && !CanBeLinked(fd)) {
+    close(fd);
+    fd = -1;
+  }
+  if (fd < 0 && (!unnamed_ || errno == EISDIR || errno == EOPNOTSUPP || errno == EINVAL ||
+                 errno == ENOENT || errno == EBADF)) {
+    // The file system offers no unnamed file (or /proc is missing): one of a fresh name.
+    name = MakeFreshName(directory, [&fd](const std::string& fresh) {
+      // Private until it takes its mode: no one else may open it and read what comes later.
+      fd = open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+      return fd >= 0;
+    });
+  }
+  if (fd < 0) {
+    int error = errno;
+    return {
+        nullptr, ReplacementCheck::kRefused, {OpenErrorOf(target, error), std::strerror(error)}};
+  }
+  auto replacement = std::make_unique<PosixReplacement>(target, directory, fd, name);
+  if (replacing && !replacement->CanTakeOwnerAndMode()) {
+    int error = errno;
+    return {nullptr, ReplacementCheck::kOwnerNotKept, Failure(error)};
+  }
+  return {std::move(replacement), ReplacementCheck::kReady, {}};
 }
 
 std::string PosixFileSystem::WhyNotReadable(std::string_view path) {
@@ -326,17 +385,6 @@ std::string PosixFileSystem::WhyNotReadable(std::string_view path) {
   if (!S_ISREG(info.st_mode)) return kNotRegularFile;
   if (access(resolved.c_str(), R_OK) != 0) return std::strerror(errno);
   return {};
-}
-
-std::string PosixFileSystem::WhyNotWritable(std::string_view path) {
-  std::string resolved = Resolve(path);
-  if (Exists(resolved)) {
-    if (!IsRegularFile(resolved)) return kNotRegularFile;
-    return access(resolved.c_str(), R_OK | W_OK) != 0 ? std::strerror(errno) : std::string();
-  }
-  std::string directory(DirectoryOf(resolved));
-  if (directory.empty()) directory = ".";
-  return access(directory.c_str(), W_OK | X_OK) != 0 ? std::strerror(errno) : std::string();
 }
 
 std::string PosixFileSystem::FullPath(std::string_view path) {

@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -70,90 +69,177 @@ TEST_F(PosixFileSystemTest, CanCreateFileLeavesNothingBehind) {
 
 TEST_F(PosixFileSystemTest, ReplaceFileTakesTheExistingSpellingAndLeavesNoTemporary) {
   dir.Write("Target.DAT", "old");
-  EXPECT_EQ(files.ReplaceFile(dir.File("target.dat"), "new\r\n"), 0);
+  EXPECT_TRUE(files.ReplaceFile(dir.File("target.dat"), "new\r\n").ok());
   EXPECT_EQ(dir.Read("Target.DAT"), "new\r\n");
   EXPECT_FALSE(dir.Exists("target.dat"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
                           std::filesystem::directory_iterator()),
             1);
-  EXPECT_EQ(files.ReplaceFile(dir.File("missing/x.dat"), "x"), kErrorPathNotFound);
+  FileOutcome missing = files.ReplaceFile(dir.File("missing/x.dat"), "x");
+  EXPECT_EQ(missing.error, kErrorPathNotFound);
+  EXPECT_EQ(missing.reason, "No such file or directory");
 }
 
-// The names in the directory other than the given ones.
-std::vector<std::string> OthersThan(const TempDir& dir, std::vector<std::string> known) {
-  std::vector<std::string> others;
-  for (const std::string& entry : dir.Entries()) {
-    if (std::find(known.begin(), known.end(), entry) == known.end()) others.push_back(entry);
+// The new file has no name until it is complete; where the file system cannot make one
+// without a name, it has a fresh hidden name of its own. Either way a replacement that is
+// dropped leaves nothing, and one that is committed leaves only the target.
+TEST_F(PosixFileSystemTest, APreparedReplacementNeverTouchesTheTargetUntilItsCommit) {
+  for (bool unnamed : {true, false}) {
+    PosixFileSystem files(unnamed);
+    {
+      PreparedReplacement dropped = files.PrepareReplacement(dir.File("new.dat"));
+      ASSERT_EQ(dropped.check, ReplacementCheck::kReady);
+      ASSERT_TRUE(dropped.file->Write("half").ok());
+    }
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{}) << unnamed;
+    PreparedReplacement prepared = files.PrepareReplacement(dir.File("new.dat"));
+    ASSERT_TRUE(prepared.file);
+    std::vector<std::string> during = dir.Entries();
+    if (unnamed) {
+      EXPECT_EQ(during, std::vector<std::string>{});
+    } else {
+      ASSERT_EQ(during.size(), 1u);
+      EXPECT_TRUE(during[0].starts_with(".vorbix-new-")) << during[0];
+    }
+    EXPECT_TRUE(prepared.file->Write("words").ok());
+    EXPECT_TRUE(prepared.file->Commit().ok());
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"new.dat"}) << unnamed;
+    EXPECT_EQ(dir.Read("new.dat"), "words");
+    prepared.file.reset();
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"new.dat"}) << unnamed;
+    std::filesystem::remove(dir.File("new.dat"));
   }
-  return others;
 }
 
-TEST_F(PosixFileSystemTest, APreparedReplacementNeverTouchesTheTargetUntilItsRename) {
-  ASSERT_EQ(files.PrepareReplacement(dir.File("new.dat")), ReplacementCheck::kReady);
-  EXPECT_FALSE(dir.Exists("new.dat"));
-  std::vector<std::string> kept = OthersThan(dir, {});
-  ASSERT_EQ(kept.size(), 1u);
-  EXPECT_TRUE(kept[0].starts_with("new.dat.new-" + std::to_string(getpid()) + "-")) << kept[0];
-  EXPECT_EQ(files.ReplaceFile(dir.File("new.dat"), "words"), 0);
-  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"new.dat"});
-  EXPECT_EQ(dir.Read("new.dat"), "words");
-
-  // A prepared file that no write takes goes with the file system.
-  {
-    PosixFileSystem other;
-    ASSERT_EQ(other.PrepareReplacement(dir.File("new.dat")), ReplacementCheck::kReady);
-    EXPECT_EQ(dir.Entries().size(), 2u);
-  }
-  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"new.dat"});
-}
-
-TEST_F(PosixFileSystemTest, APreparedReplacementIsRefusedWhereTheWriteWouldFail) {
-  std::string longName(NAME_MAX - 2, 'n');  // fits, but its temporary name does not
-  EXPECT_EQ(files.PrepareReplacement(dir.File(longName)), ReplacementCheck::kRefused);
-  EXPECT_EQ(files.PrepareReplacement(dir.File("no/such/dir/x")), ReplacementCheck::kRefused);
+TEST_F(PosixFileSystemTest, APreparedReplacementIsRefusedWhereTheWriteWouldFailAndSaysWhy) {
   std::filesystem::create_directory(dir.File("folder"));
-  EXPECT_EQ(files.PrepareReplacement(dir.File("folder")), ReplacementCheck::kRefused);
-  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"folder"});
+  const struct {
+    std::string name;
+    const char* reason;
+  } cases[] = {
+      {std::string(NAME_MAX + 1, 'n'), "File name too long"},
+      {"no/such/dir/x", "No such file or directory"},
+      {"folder", "Is a directory"},
+  };
+  for (const auto& c : cases) {
+    PreparedReplacement prepared = files.PrepareReplacement(dir.File(c.name));
+    EXPECT_EQ(prepared.check, ReplacementCheck::kRefused) << c.reason;
+    EXPECT_EQ(prepared.problem.reason, c.reason);
+  }
+  // The longest name a directory holds is still a target.
+  EXPECT_TRUE(files.ReplaceFile(dir.File(std::string(NAME_MAX, 'n')), "x").ok());
+  EXPECT_EQ(dir.Entries().size(), 2u);
 }
 
-TEST_F(PosixFileSystemTest, TemporaryFilesOfEndedRunsAreRemovedByTheNext) {
-  // Process ids above the system's limit belong to no process; this one's own file stays.
-  std::string own = "t.dat.new-" + std::to_string(getpid()) + "-7";
-  for (const char* name : {"t.dat.new-999999999-0", "other.dat.new-999999999-0", "t.dat.old"}) {
-    dir.Write(name, "x");
+// Files that look like another run's temporaries are the user's: a run removes only what it
+// made itself.
+TEST_F(PosixFileSystemTest, NoReplacementRemovesAFileItDidNotMake) {
+  const char* others[] = {"t.dat.new-999999999-0", "t.dat.new-2024-01-15",
+                          "t.dat.new-77777-notes.txt", ".vorbix-new-aaaaaaaaaaaa"};
+  for (const char* name : others) dir.Write(name, "x");
+  for (bool unnamed : {true, false}) {
+    PosixFileSystem files(unnamed);
+    EXPECT_TRUE(files.ReplaceFile(dir.File("t.dat"), "new").ok());
+    EXPECT_TRUE(files.CanCreateFile(dir.File("other.dat")));
+    for (const char* name : others) EXPECT_EQ(dir.Read(name), "x") << name;
+    EXPECT_EQ(dir.Entries().size(), std::size(others) + 1);
   }
-  dir.Write(own, "x");
-  ASSERT_EQ(files.PrepareReplacement(dir.File("t.dat")), ReplacementCheck::kReady);
-  EXPECT_EQ(files.ReplaceFile(dir.File("t.dat"), "new"), 0);
-  EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"other.dat.new-999999999-0", "t.dat",
-                                                     "t.dat.new-" + std::to_string(getpid()) + "-7",
-                                                     "t.dat.old"}));
+}
+
+// Runs a check as a user who is not root (root's writes keep the set-id bits that anyone
+// else's clear): as the user nobody when the tests run as root.
+template <typename Check>
+void AsAPlainUser(const TempDir& dir, Check check) {
+  EXPECT_EXIT(
+      {
+        if (geteuid() == 0) {
+          if (chown(dir.path().c_str(), 65534, 65534) != 0 || setgid(65534) != 0 ||
+              setuid(65534) != 0) {
+            _exit(3);
+          }
+        }
+        _exit(check() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(PosixFileSystemTest, AReplacedFileKeepsItsSetGroupIdBit) {
+  for (bool unnamed : {true, false}) {
+    AsAPlainUser(dir, [this, unnamed] {
+      std::string path = dir.File("tool");
+      dir.Write("tool", "old");
+      if (chmod(path.c_str(), 02750) != 0) return false;
+      PosixFileSystem files(unnamed);
+      if (!files.ReplaceFile(path, "new").ok()) return false;
+      struct stat info {};
+      return stat(path.c_str(), &info) == 0 && (info.st_mode & 07777) == 02750 &&
+             dir.Read("tool") == "new";
+    });
+  }
 }
 
 TEST_F(PosixFileSystemTest, AReplacedFileKeepsItsOwnerGroupAndMode) {
-  dir.Write("kept.dat", "old");
-  std::string path = dir.File("kept.dat");
-  ASSERT_EQ(chmod(path.c_str(), 0640), 0);
-  // Only root can give a file to someone else; anyone can keep its mode.
-  uid_t owner = geteuid() == 0 ? 65534 : geteuid();
-  gid_t group = geteuid() == 0 ? 65534 : getegid();
-  ASSERT_EQ(chown(path.c_str(), owner, group), 0);
-  ASSERT_EQ(files.PrepareReplacement(path), ReplacementCheck::kReady);
-  EXPECT_EQ(files.ReplaceFile(path, "new"), 0);
-  struct stat info {};
-  ASSERT_EQ(stat(path.c_str(), &info), 0);
-  EXPECT_EQ(info.st_uid, owner);
-  EXPECT_EQ(info.st_gid, group);
-  EXPECT_EQ(info.st_mode & 07777, 0640u);
-  EXPECT_EQ(dir.Read("kept.dat"), "new");
+  // Only root can give a file to someone else; anyone can keep its mode. The group alone
+  // differs in the second case.
+  struct Case {
+    uid_t owner;
+    gid_t group;
+    mode_t mode;
+  };
+  std::vector<Case> cases = {{geteuid(), getegid(), 0640}, {geteuid(), getegid(), 01604}};
+  if (geteuid() == 0) {
+    cases.push_back({65534, 65534, 0640});
+    cases.push_back({0, 65534, 0660});
+  }
+  for (bool unnamed : {true, false}) {
+    for (const Case& c : cases) {
+      PosixFileSystem files(unnamed);
+      dir.Write("kept.dat", "old");
+      std::string path = dir.File("kept.dat");
+      ASSERT_EQ(chown(path.c_str(), c.owner, c.group), 0);
+      ASSERT_EQ(chmod(path.c_str(), c.mode), 0);
+      PreparedReplacement prepared = files.PrepareReplacement(path);
+      ASSERT_EQ(prepared.check, ReplacementCheck::kReady);
+      ASSERT_TRUE(prepared.file->Write("new").ok());
+      ASSERT_TRUE(prepared.file->Commit().ok());
+      struct stat info {};
+      ASSERT_EQ(stat(path.c_str(), &info), 0);
+      EXPECT_EQ(info.st_uid, c.owner);
+      EXPECT_EQ(info.st_gid, c.group);
+      EXPECT_EQ(info.st_mode & 07777, c.mode) << std::oct << c.mode;
+      EXPECT_EQ(dir.Read("kept.dat"), "new");
+      EXPECT_EQ(dir.Entries(), std::vector<std::string>{"kept.dat"});
+      std::filesystem::remove(path);
+    }
+  }
+}
+
+// A file that is not the user's to give away stays as it is, refused before any work.
+TEST_F(PosixFileSystemTest, AFileWhoseOwnerCannotBeKeptIsRefused) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to make a file of another user";
+  dir.Write("theirs.dat", "old");
+  std::string path = dir.File("theirs.dat");
+  ASSERT_EQ(chown(path.c_str(), 0, 0), 0);
+  ASSERT_EQ(chmod(path.c_str(), 0666), 0);
+  ASSERT_EQ(chmod(dir.path().c_str(), 0777), 0);
+  AsAPlainUser(dir, [path] {
+    PosixFileSystem files;
+    PreparedReplacement prepared = files.PrepareReplacement(path);
+    return prepared.check == ReplacementCheck::kOwnerNotKept &&
+           prepared.problem.reason == "Operation not permitted";
+  });
+  EXPECT_EQ(dir.Read("theirs.dat"), "old");
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"theirs.dat"});
 }
 
 TEST_F(PosixFileSystemTest, CopyFileIsByteForByte) {
   std::string bytes("a\r\n\0\xff\x1a z", 8);
   dir.Write("from", bytes);
-  EXPECT_EQ(files.CopyFile(dir.File("FROM"), dir.File("to")), 0);
+  EXPECT_TRUE(files.CopyFile(dir.File("FROM"), dir.File("to")).ok());
   EXPECT_EQ(dir.Read("to"), bytes);
-  EXPECT_EQ(files.CopyFile(dir.File("absent"), dir.File("other")), kErrorFileNotFound);
+  FileOutcome absent = files.CopyFile(dir.File("absent"), dir.File("other"));
+  EXPECT_EQ(absent.error, kErrorFileNotFound);
+  EXPECT_TRUE(absent.atSource);
   EXPECT_FALSE(dir.Exists("other"));
 }
 
@@ -168,7 +254,7 @@ TEST_F(PosixFileSystemTest, OpenForReadingReportsRuntimeErrorNumbers) {
     EXPECT_EQ(files.OpenForReading(odd).error, kErrorAccessDenied) << odd;
     EXPECT_FALSE(files.IsReadableFile(odd)) << odd;
     EXPECT_FALSE(files.FileExists(odd)) << odd;
-    EXPECT_EQ(files.CopyFile(odd, dir.File("copy")), kErrorAccessDenied) << odd;
+    EXPECT_EQ(files.CopyFile(odd, dir.File("copy")).error, kErrorAccessDenied) << odd;
   }
   EXPECT_FALSE(dir.Exists("copy"));
   dir.Write("present", "abc");

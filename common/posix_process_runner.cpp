@@ -11,20 +11,19 @@ extern char** environ;
 
 namespace vorbix {
 
-int PosixProcessRunner::RunAndWait(std::string_view program, std::string_view argument) {
+ChildEnd PosixProcessRunner::RunAndWait(std::string_view program, std::string_view argument) {
   std::string path(program), arg(argument);
   char* argv[] = {path.data(), arg.data(), nullptr};
   pid_t child = 0;
-  startProblem_.clear();
   if (int error = posix_spawn(&child, path.c_str(), nullptr, nullptr, argv, environ)) {
-    startProblem_ = std::strerror(error);
-    return -1;
+    return {false, 0, 0, std::strerror(error)};
   }
   int status = 0;
   while (waitpid(child, &status, 0) < 0) {
-    if (errno != EINTR) return -1;
+    if (errno != EINTR) return {false, 0, 0, std::strerror(errno)};
   }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (WIFSIGNALED(status)) return {true, 0, WTERMSIG(status), {}};
+  return {true, WIFEXITED(status) ? WEXITSTATUS(status) : 1, 0, {}};
 }
 
 }  // namespace vorbix

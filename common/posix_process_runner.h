@@ -6,11 +6,7 @@ namespace vorbix {
 
 class PosixProcessRunner final : public ProcessRunner {
  public:
-  int RunAndWait(std::string_view program, std::string_view argument) override;
-  std::string WhyNotStarted() const override { return startProblem_; }
-
- private:
-  std::string startProblem_;
+  ChildEnd RunAndWait(std::string_view program, std::string_view argument) override;
 };
 
 }  // namespace vorbix

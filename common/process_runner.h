@@ -5,16 +5,20 @@
 
 namespace vorbix {
 
+// How a child program ended.
+struct ChildEnd {
+  bool started = true;
+  int exitCode = 0;    // its exit code, when it ended by exiting
+  int signal = 0;      // the signal that ended it, or 0
+  std::string reason;  // the operating system's words for why it could not be started
+};
+
 // Starts child programs.
 class ProcessRunner {
  public:
   virtual ~ProcessRunner() = default;
   // Starts the program file (no search path, no shell) with one argument and waits for it.
-  // Returns its exit code, or -1 when it could not be started.
-  virtual int RunAndWait(std::string_view program, std::string_view argument) = 0;
-  // The operating system's words for why the last program could not be started; empty
-  // when it started or nothing is known.
-  virtual std::string WhyNotStarted() const { return {}; }
+  virtual ChildEnd RunAndWait(std::string_view program, std::string_view argument) = 0;
 };
 
 }  // namespace vorbix

@@ -1,16 +1,20 @@
 #include "common/signal_cleanup.h"
 
 #include <limits.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace vorbix {
 namespace {
 
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// The signals whose default action ends the program, other than the real-time ones (taken
+// from SIGRTMIN to SIGRTMAX, which the C library fixes only at run time). SIGXFSZ is not
+// among them: it is ignored, so that a write past the file-size limit fails with a reason.
+constexpr int kEndingSignals[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGPIPE, SIGTERM, SIGUSR1,
+                                  SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU};
 constexpr int kPlaces = 4;
 constexpr std::size_t kBytesCapacity = 16;
 
@@ -25,54 +29,93 @@ volatile sig_atomic_t bytesArmed = 0;
 int bytesFd = -1;
 char bytes[kBytesCapacity] = {};
 std::size_t bytesLength = 0;
+volatile sig_atomic_t terminalArmed = 0;
+int terminalFd = -1;
+termios terminalRestore;
+termios terminalKeyMode;
 bool installed = false;
+
+template <typename Each>
+void ForEachEndingSignal(Each each) {
+  for (int signal : kEndingSignals) each(signal);
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) each(signal);
+}
+
+sigset_t EndingSignalSet() {
+  sigset_t set;
+  sigemptyset(&set);
+  ForEachEndingSignal([&set](int signal) { sigaddset(&set, signal); });
+  return set;
+}
+
+void SetDisposition(int signal, void (*handler)(int)) {
+  struct sigaction action = {};
+  action.sa_handler = handler;
+  // While one handler runs, the others wait: the clean-up runs once and whole.
+  action.sa_mask = EndingSignalSet();
+  sigaddset(&action.sa_mask, SIGTSTP);
+  action.sa_flags = SA_RESTART;
+  sigaction(signal, &action, nullptr);
+}
+
+void Unblock(int signal) {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, signal);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+}
 
 void EndAfterCleanup(int signal) {
   RunSignalCleanup();
-  struct sigaction action = {};
-  action.sa_handler = SIG_DFL;
-  sigemptyset(&action.sa_mask);
-  sigaction(signal, &action, nullptr);
+  SetDisposition(signal, SIG_DFL);
   raise(signal);
+  Unblock(signal);  // the signal, pending until now, ends the program here
+  _exit(128 + signal);
 }
 
-void InstallOnce() {
-  if (installed) return;
-  installed = true;
-  for (int signal : kEndingSignals) {
-    struct sigaction previous = {};
-    sigaction(signal, nullptr, &previous);
-    if (previous.sa_handler == SIG_IGN) continue;
-    struct sigaction action = {};
-    action.sa_handler = EndAfterCleanup;
-    sigemptyset(&action.sa_mask);
-    sigaction(signal, &action, nullptr);
-  }
+// Ctrl-Z: the shell gets its terminal back as it was, and a key read goes on in its own
+// mode once the program is continued.
+void RestoreTerminalAndStop(int signal) {
+  int savedErrno = errno;
+  if (terminalArmed) tcsetattr(terminalFd, TCSANOW, &terminalRestore);
+  SetDisposition(signal, SIG_DFL);
+  raise(signal);
+  Unblock(signal);  // the program stops here until it is continued
+  SetDisposition(signal, RestoreTerminalAndStop);
+  if (terminalArmed) tcsetattr(terminalFd, TCSANOW, &terminalKeyMode);
+  errno = savedErrno;
 }
 
-// The ending signals wait while the places change, so a handler never sees half a change.
-class SignalsHeld {
- public:
-  SignalsHeld() {
-    sigset_t held;
-    sigemptyset(&held);
-    for (int signal : kEndingSignals) sigaddset(&held, signal);
-    sigprocmask(SIG_BLOCK, &held, &previous_);
-  }
-  ~SignalsHeld() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
-  SignalsHeld(const SignalsHeld&) = delete;
-  SignalsHeld& operator=(const SignalsHeld&) = delete;
-
- private:
-  sigset_t previous_;
-};
+void InstallUnlessIgnored(int signal, void (*handler)(int)) {
+  struct sigaction previous = {};
+  sigaction(signal, nullptr, &previous);
+  if (previous.sa_handler == SIG_IGN) return;  // nohup and the like: it stays ignored
+  SetDisposition(signal, handler);
+}
 
 }  // namespace
 
+EndingSignalsHeld::EndingSignalsHeld() {
+  sigset_t held = EndingSignalSet();
+  sigprocmask(SIG_BLOCK, &held, &previous_);
+}
+
+EndingSignalsHeld::~EndingSignalsHeld() {
+  sigprocmask(SIG_SETMASK, &previous_, nullptr);
+}
+
+void InstallSignalCleanup() {
+  if (installed) return;
+  installed = true;
+  signal(SIGXFSZ, SIG_IGN);
+  ForEachEndingSignal([](int signal) { InstallUnlessIgnored(signal, EndAfterCleanup); });
+  InstallUnlessIgnored(SIGTSTP, RestoreTerminalAndStop);
+}
+
 bool RemoveOnSignal(std::string_view path) {
   if (path.size() >= PATH_MAX) return false;
-  SignalsHeld held;
-  InstallOnce();
+  EndingSignalsHeld held;
+  InstallSignalCleanup();
   for (RemovalPlace& place : places) {
     if (place.armed) continue;
     std::memcpy(place.path, path.data(), path.size());
@@ -84,20 +127,34 @@ bool RemoveOnSignal(std::string_view path) {
 }
 
 void ForgetOnSignal(std::string_view path) {
-  SignalsHeld held;
+  EndingSignalsHeld held;
   for (RemovalPlace& place : places) {
     if (place.armed && std::string_view(place.path) == path) place.armed = 0;
   }
 }
 
 void WriteOnSignal(int fd, std::string_view text) {
-  SignalsHeld held;
-  InstallOnce();
+  EndingSignalsHeld held;
+  InstallSignalCleanup();
   bytesArmed = 0;
   bytesLength = std::min(text.size(), kBytesCapacity);
   std::memcpy(bytes, text.data(), bytesLength);
   bytesFd = fd;
   bytesArmed = bytesLength > 0 ? 1 : 0;
+}
+
+void RestoreTerminalOnSignal(int fd, const termios& restore, const termios& keyMode) {
+  EndingSignalsHeld held;
+  InstallSignalCleanup();
+  terminalArmed = 0;
+  terminalFd = fd;
+  terminalRestore = restore;
+  terminalKeyMode = keyMode;
+  terminalArmed = 1;
+}
+
+void ForgetTerminalOnSignal() {
+  terminalArmed = 0;
 }
 
 void RunSignalCleanup() {
@@ -107,6 +164,7 @@ void RunSignalCleanup() {
   if (bytesArmed) {
     [[maybe_unused]] ssize_t ignored = write(bytesFd, bytes, bytesLength);
   }
+  if (terminalArmed) tcsetattr(terminalFd, TCSANOW, &terminalRestore);
 }
 
 }  // namespace vorbix

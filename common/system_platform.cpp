@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 
 #include "common/platform.h"
 #include "common/posix_clock.h"
@@ -13,6 +12,7 @@
 #include "common/posix_file_system.h"
 #include "common/posix_process_runner.h"
 #include "common/posix_unpredictable_byte.h"
+#include "common/signal_cleanup.h"
 #include "common/user_directory.h"
 
 namespace vorbix {
@@ -69,9 +69,8 @@ bool RunsScripted() {
 
 SystemPlatform::SystemPlatform(int argc, char** argv) {
   KeepStandardChannelsTaken();
-  // Past a file-size limit a write fails with an error the program reports, instead of the
-  // signal ending it with its temporary file in place and its output lost.
-  signal(SIGXFSZ, SIG_IGN);
+  // From the start, so that a signal that ends the program finds its handler in place.
+  InstallSignalCleanup();
   if (RunsScripted()) {
     clock_ = std::make_unique<ScriptedClock>(ScriptedClockStart(ScriptedClockSetting()));
     unpredictable_ = std::make_unique<ScriptedUnpredictableByte>();

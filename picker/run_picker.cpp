@@ -39,37 +39,42 @@ bool DrawsDictionary(RandomSource& random, int32_t d, int32_t o) {
   return int32_t{r} <= d;
 }
 
-// The chooser is looked for in the current directory, never on the search path; with a
-// user directory, the one beside the picker serves when the current directory has none.
-void StartChooser(Platform& platform) {
-  std::string program = "./" + platform.files.Resolve(kChooserProgramName);
-  if (!platform.userDirectory.empty() && !platform.files.IsReadableFile(program)) {
-    program = std::string(DirectoryOf(platform.programPath)) + std::string(kChooserProgramName);
+// The chooser is the one beside the picker's own file, found there ignoring case: never one
+// in the current directory or on the search path, where anyone who can write there could
+// have planted one. Its exit code is the picker's; a signal that ended it gives 128 plus its
+// number.
+int StartChooser(Platform& platform) {
+  // Up to the last "/" only: a ":" or "\\" in a directory's name is no separator here.
+  std::string_view path = platform.programPath;
+  std::string_view directory = path.substr(0, path.rfind('/') + 1);
+  std::string program = std::string(directory) + std::string(kChooserProgramName);
+  ChildEnd end;
+  if (!directory.starts_with('/')) {
+    end = {false, 0, 0, "the picker's own directory is not known"};
+  } else {
+    program = platform.files.Resolve(program);
+    end = platform.processes.RunAndWait(program, kPickedWordFileName);
   }
-  if (platform.processes.RunAndWait(program, kPickedWordFileName) == -1) {
-    std::string reason = platform.processes.WhyNotStarted();
-    if (!reason.empty()) {
-      ReportFileProblem(platform.console, platform.files, platform.programPath,
-                        "cannot run the chooser", program, reason);
-    }
+  if (!end.started) {
+    ReportFileProblem(platform.console, platform.files, platform.programPath,
+                      "cannot run the chooser", program, end.reason);
+    return 1;
   }
+  return end.signal != 0 ? 128 + end.signal : end.exitCode;
 }
 
 // vorbgen.dat from the current directory, with a user directory else from there or from
 // beside the picker, copied to vorbgen.tmp where the generator looks first.
-void CopyWordFile(Platform& platform) {
+int CopyWordFile(Platform& platform) {
   std::string from = CurrentOrDataFilePath(platform.files, platform.userDirectory,
                                            platform.programPath, kWordFileName);
   std::string to = platform.userDirectory + std::string(kPickedWordFileName);
-  if (platform.files.CopyFile(from, to) == 0) return;
-  std::string reason = platform.files.WhyNotReadable(from);
-  if (!reason.empty()) {
-    ReportFileProblem(platform.console, platform.files, platform.programPath,
-                      "cannot copy word file", from, reason);
-  } else {
-    ReportFileProblem(platform.console, platform.files, platform.programPath,
-                      "cannot write word file", to, platform.files.WhyNotWritable(to));
-  }
+  FileOutcome outcome = platform.files.CopyFile(from, to);
+  if (outcome.ok()) return 0;
+  ReportFileProblem(platform.console, platform.files, platform.programPath,
+                    outcome.atSource ? "cannot copy word file" : "cannot write word file",
+                    outcome.atSource ? from : to, outcome.reason);
+  return 1;
 }
 
 }  // namespace
@@ -84,15 +89,9 @@ int RunPicker(Platform& platform) {
   }
   int32_t d = ParseWeight(platform.arguments[0]);
   int32_t o = ParseWeight(platform.arguments[1]);
-  // A failed start or copy is told on standard error only, and the chooser tells its own
-  // failures: the exit code stays 0, the picker only decides where the next word file
-  // comes from.
-  if (DrawsDictionary(random, d, o)) {
-    StartChooser(platform);
-  } else {
-    CopyWordFile(platform);
-  }
-  return 0;
+  // 0 only when the next word file was made: a script that goes on to the generator must
+  // not use a stale one.
+  return DrawsDictionary(random, d, o) ? StartChooser(platform) : CopyWordFile(platform);
 }
 
 }  // namespace vorbix

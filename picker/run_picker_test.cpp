@@ -84,14 +84,17 @@ TEST(RunPickerTest, TheWeightsSetTheOddsOfRunningTheChooser) {
   }
 }
 
-TEST(RunPickerTest, TheChooserIsStartedFromTheCurrentDirectoryByItsSpellingOnDisk) {
+// Only the chooser beside the picker's own file runs: one in the current directory, where
+// anyone who can write there could have planted it, never does.
+TEST(RunPickerTest, TheChooserIsTheOneBesideThePickerBySpellingOnDisk) {
   for (const char* onDisk : {"vorbsift", "VorbSift"}) {
     PickerWorld world({"1", "0"});
     world.files = MemoryFileSystem();
-    world.files.Write(onDisk, "the chooser");
+    world.files.Write("/opt/vorbix/" + std::string(onDisk), "the chooser");
+    world.files.Write("vorbsift", "planted in the current directory");
     EXPECT_EQ(world.Run(), 0);
     EXPECT_EQ(world.processes.starts,
-              (std::vector<Start>{{"./" + std::string(onDisk), "vorbgen.tmp"}}));
+              (std::vector<Start>{{"/opt/vorbix/" + std::string(onDisk), "vorbgen.tmp"}}));
     EXPECT_EQ(world.console.output, "");
   }
 }
@@ -103,17 +106,43 @@ TEST(RunPickerTest, TheCopyGoesFromTheWordFileToTheTarget) {
   EXPECT_EQ(world.console.output, "");
 }
 
-TEST(RunPickerTest, NeitherTheChildNorTheCopyChangesTheExitCode) {
-  for (int childExit : {3, -1}) {
+// 0 only when the next word file was made; every failure says why on standard error.
+TEST(RunPickerTest, TheExitCodeTellsWhetherTheWordFileWasMade) {
+  struct Case {
+    const char* label;
+    ChildEnd end;
+    int exitCode;
+    const char* error;
+  } cases[] = {
+      {"done", {true, 0, 0, {}}, 0, ""},
+      {"failed", {true, 3, 0, {}}, 3, ""},
+      {"killed", {true, 0, 15, {}}, 143, ""},
+      {"not started",
+       {false, 0, 0, "Permission denied"},
+       1,
+       "vorbmix: cannot run the chooser /opt/vorbix/vorbsift: Permission denied\n"},
+  };
+  for (const Case& c : cases) {
     PickerWorld world({"1", "0"});
-    world.processes.exitCode = childExit;
-    EXPECT_EQ(world.Run(), 0) << childExit;
-    EXPECT_EQ(world.console.output, "");
+    world.processes.end = c.end;
+    EXPECT_EQ(world.Run(), c.exitCode) << c.label;
+    EXPECT_EQ(world.console.output, "") << c.label;
+    EXPECT_EQ(world.console.errors, c.error) << c.label;
   }
-  PickerWorld world({"0", "1"});
-  world.files = MemoryFileSystem();  // no word file: the copy fails with error 2
-  EXPECT_EQ(world.Run(), 0);
-  EXPECT_EQ(world.console.output, "");
+
+  PickerWorld noWordFile({"0", "1"});
+  noWordFile.files = MemoryFileSystem();
+  EXPECT_EQ(noWordFile.Run(), 1);
+  EXPECT_TRUE(noWordFile.console.errors.starts_with("vorbmix: cannot copy word file "))
+      << noWordFile.console.errors;
+  EXPECT_FALSE(noWordFile.Copied());
+
+  PickerWorld writeFails({"0", "1"});
+  writeFails.files.writeFails = true;
+  EXPECT_EQ(writeFails.Run(), 1);
+  EXPECT_EQ(writeFails.console.errors, "vorbmix: cannot write word file vorbgen.tmp: " +
+                                           std::string(MemoryFileSystem::kWriteFailure) + "\n");
+  EXPECT_FALSE(writeFails.Copied());
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 namespace vorbix {
 
-// Records every start instead of starting anything, and answers each with `exitCode`.
+// Records every start instead of starting anything, and answers each with `end`.
 class FakeProcessRunner final : public ProcessRunner {
  public:
   struct Start {
@@ -16,13 +16,13 @@ class FakeProcessRunner final : public ProcessRunner {
     bool operator==(const Start&) const = default;
   };
 
-  int RunAndWait(std::string_view program, std::string_view argument) override {
+  ChildEnd RunAndWait(std::string_view program, std::string_view argument) override {
     starts.push_back({std::string(program), std::string(argument)});
-    return exitCode;
+    return end;
   }
 
   std::vector<Start> starts;
-  int exitCode = 0;
+  ChildEnd end;
 };
 
 }  // namespace vorbix

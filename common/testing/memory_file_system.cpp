@@ -1,6 +1,7 @@
 #include "common/testing/memory_file_system.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 
@@ -33,7 +34,10 @@ class MemoryInputFile final : public InputFile {
                   std::optional<std::size_t> failAfter)
       : content_(std::move(content)), piece_(piece), failAfter_(failAfter) {}
   long Read(char* buffer, std::size_t size) override {
-    if (failAfter_ && at_ >= *failAfter_) return -1;
+    if (failAfter_ && at_ >= *failAfter_) {
+      errno = EIO;
+      return -1;
+    }
     std::size_t n = std::min({size, piece_, content_->size() - at_});
     if (failAfter_) n = std::min(n, *failAfter_ - at_);
     std::memcpy(buffer, content_->data() + at_, n);
@@ -199,28 +203,50 @@ bool MemoryFileSystem::CanCreateFile(std::string_view path) {
   return parent != nullptr && parent->directory && parent->writable;
 }
 
-// Like the real one, the target's directory decides: a read-only target in a writable
-// directory is replaced, and the replacement keeps the target's permissions.
-int MemoryFileSystem::WriteThroughTemporary(const std::string& target, std::string_view content) {
-  std::string absolute = Absolute(target);
-  const Node* parent = NodeAt(ParentOf(absolute));
-  if (parent == nullptr || !parent->directory) return kErrorPathNotFound;
-  if (!parent->writable || writeFails || renameFails) return kErrorAccessDenied;
-  Node& node = nodes_[absolute];
-  if (node.directory) return kErrorAccessDenied;
-  node.content = std::make_shared<const std::string>(content);
+// Holds what is written until the commit puts it in the target's place.
+class MemoryReplacement final : public Replacement {
+ public:
+  MemoryReplacement(MemoryFileSystem& files, std::string absolute)
+      : files_(files), absolute_(std::move(absolute)) {}
+  FileOutcome Write(std::string_view bytes) override {
+    if (files_.writeFails) {
+      return {kErrorAccessDenied, std::string(MemoryFileSystem::kWriteFailure)};
+    }
+    content_.append(bytes);
+    return {};
+  }
+  FileOutcome Commit() override { return files_.Put(absolute_, std::move(content_)); }
+
+ private:
+  MemoryFileSystem& files_;
+  std::string absolute_;
+  std::string content_;
+};
+
+FileOutcome MemoryFileSystem::Put(const std::string& absolute, std::string content) {
+  if (renameFails) return {kErrorAccessDenied, std::string(kRenameFailure)};
+  nodes_[absolute].content = std::make_shared<const std::string>(std::move(content));
   ++replacements;
-  return 0;
+  return {};
 }
 
-int MemoryFileSystem::ReplaceFile(std::string_view path, std::string_view content) {
-  return WriteThroughTemporary(Resolve(path), content);
-}
-
-int MemoryFileSystem::CopyFile(std::string_view from, std::string_view to) {
-  std::string content;
-  int error = ReadWhole(*this, from, content);
-  return error != 0 ? error : WriteThroughTemporary(Resolve(to), content);
+// Like the real one: the target's directory must allow a new file, and an existing target
+// must be a file this program may read and write; the replacement keeps its permissions.
+PreparedReplacement MemoryFileSystem::PrepareReplacement(std::string_view path) {
+  std::string absolute = Absolute(Resolve(path));
+  const Node* parent = NodeAt(ParentOf(absolute));
+  auto refused = [](int error, const char* reason) {
+    return PreparedReplacement{nullptr, ReplacementCheck::kRefused, {error, reason}};
+  };
+  if (parent == nullptr || !parent->directory) {
+    return refused(kErrorPathNotFound, "No such file or directory");
+  }
+  if (const Node* node = NodeAt(absolute)) {
+    if (node->directory) return refused(kErrorAccessDenied, "Is a directory");
+    if (!node->readable || !node->writable) return refused(kErrorAccessDenied, "Permission denied");
+  }
+  if (!parent->writable) return refused(kErrorAccessDenied, "Permission denied");
+  return {std::make_unique<MemoryReplacement>(*this, absolute), ReplacementCheck::kReady, {}};
 }
 
 int MemoryFileSystem::CopyIn(FileSystem& source, std::string_view from, std::string_view to) {

@@ -39,22 +39,24 @@ class MemoryFileSystem final : public FileSystem {
   // Writes a file of another file system here; 0 or its runtime error number.
   int CopyIn(FileSystem& source, std::string_view from, std::string_view to);
 
-  // Failures of ReplaceFile and CopyFile, which then give error 5 and change nothing.
+  // Failures of a replacement's writes and of its commit, which then give error 5 with
+  // these reasons and change nothing.
   bool writeFails = false;
   bool renameFails = false;
+  static constexpr std::string_view kWriteFailure = "No space left on device";
+  static constexpr std::string_view kRenameFailure = "Input/output error";
   // Reads give -1 once this many bytes of a file have been handed out.
   std::optional<std::size_t> readFailsAfter;
   // Reads hand out at most this many bytes, so that what is read crosses buffer refills.
   std::size_t readPiece = 4093;
-  int replacements = 0;  // ReplaceFile and CopyFile calls that reached the target
+  int replacements = 0;  // replacements that reached their target
 
   std::string Resolve(std::string_view path) override;
   OpenedFile OpenForReading(std::string_view path) override;
   bool IsReadableFile(std::string_view path) override;
   bool FileExists(std::string_view path) override;
   bool CanCreateFile(std::string_view path) override;
-  int ReplaceFile(std::string_view path, std::string_view content) override;
-  int CopyFile(std::string_view from, std::string_view to) override;
+  PreparedReplacement PrepareReplacement(std::string_view path) override;
 
  private:
   struct Node {
@@ -69,7 +71,8 @@ class MemoryFileSystem final : public FileSystem {
   Node* NodeAt(std::string_view path);
   std::optional<std::string> MatchInDirectory(const std::string& directory,
                                               std::string_view name) const;
-  int WriteThroughTemporary(const std::string& target, std::string_view content);
+  friend class MemoryReplacement;
+  FileOutcome Put(const std::string& absolute, std::string content);
 
   std::string currentDirectory_;
   std::map<std::string, Node> nodes_;  // by absolute path without a trailing "/"

@@ -69,27 +69,30 @@ TEST(MemoryFileSystemTest, AFailedWriteOrRenameLeavesTheTargetAsItWas) {
     files.Write("Old.dat", "old");
     (write ? files.writeFails : files.renameFails) = true;
     files.Write("from", "new");
-    EXPECT_EQ(files.ReplaceFile("old.dat", "new"), kErrorAccessDenied);
-    EXPECT_EQ(files.CopyFile("from", "old.dat"), kErrorAccessDenied);
+    EXPECT_EQ(files.ReplaceFile("old.dat", "new").error, kErrorAccessDenied);
+    EXPECT_EQ(files.CopyFile("from", "old.dat").error, kErrorAccessDenied);
     EXPECT_EQ(files.Read("Old.dat"), "old");
     EXPECT_EQ(files.Entries("."), (std::vector<std::string>{"Old.dat", "from"}));
     EXPECT_EQ(files.replacements, 0);
   }
 }
 
-TEST(MemoryFileSystemTest, ReplacingWritesThroughTheDirectory) {
+// Like on the disk, a replacement needs a target this program may read and write, in a
+// directory that takes a new file.
+TEST(MemoryFileSystemTest, ReplacingNeedsAWritableTargetAndDirectory) {
   MemoryFileSystem files;
   files.Write("Target.DAT", "old");
-  files.SetWritable("Target.DAT", false);
-  EXPECT_EQ(files.ReplaceFile("target.dat", "new"), 0);  // the directory allows it
+  EXPECT_TRUE(files.ReplaceFile("target.dat", "new").ok());
   EXPECT_EQ(files.Read("Target.DAT"), "new");
-  EXPECT_FALSE(files.FileExists("Target.DAT"));  // and the target stays read-only
-  EXPECT_EQ(files.ReplaceFile("missing/x.dat", "x"), kErrorPathNotFound);
+  files.SetWritable("Target.DAT", false);
+  EXPECT_EQ(files.ReplaceFile("target.dat", "newer").error, kErrorAccessDenied);
+  EXPECT_EQ(files.Read("Target.DAT"), "new");
+  EXPECT_EQ(files.ReplaceFile("missing/x.dat", "x").error, kErrorPathNotFound);
   files.AddDirectory("locked");
   files.SetWritable("locked", false);
   EXPECT_FALSE(files.CanCreateFile("locked/x.dat"));
-  EXPECT_EQ(files.ReplaceFile("locked/x.dat", "x"), kErrorAccessDenied);
-  EXPECT_EQ(files.ReplaceFile("locked", "x"), kErrorAccessDenied);
+  EXPECT_EQ(files.ReplaceFile("locked/x.dat", "x").error, kErrorAccessDenied);
+  EXPECT_EQ(files.ReplaceFile("locked", "x").error, kErrorAccessDenied);
   EXPECT_EQ(files.Entries("locked"), std::vector<std::string>{});
 }
 
@@ -98,7 +101,7 @@ TEST(MemoryFileSystemTest, OpensAndReadsFailWhereAskedTo) {
   files.Write("Words.dat", "abcdef");
   files.FailOpen("Words.dat", kErrorOutOfMemory);
   EXPECT_EQ(files.OpenForReading("WORDS.DAT").error, kErrorOutOfMemory);
-  EXPECT_EQ(files.CopyFile("words.dat", "copy"), kErrorOutOfMemory);
+  EXPECT_EQ(files.CopyFile("words.dat", "copy").error, kErrorOutOfMemory);
 
   files.Write("Other", "abcdef");
   files.readFailsAfter = 4;
@@ -108,7 +111,7 @@ TEST(MemoryFileSystemTest, OpensAndReadsFailWhereAskedTo) {
   EXPECT_EQ(opened.file->Read(buffer, sizeof buffer), 3);
   EXPECT_EQ(opened.file->Read(buffer, sizeof buffer), 1);
   EXPECT_EQ(opened.file->Read(buffer, sizeof buffer), -1);
-  EXPECT_EQ(files.CopyFile("other", "copy"), kErrorAccessDenied);
+  EXPECT_EQ(files.CopyFile("other", "copy").error, kErrorAccessDenied);
   EXPECT_FALSE(files.Exists("copy"));
 }
 

@@ -324,16 +324,19 @@ TEST(BadDictionaryTest, AnUnwritableTargetOrDirectoryIsNeverChanged) {
   }
 }
 
+// The picker's exit code is 0 only when it made the word file: 1 when the chooser could not
+// be started, else the chooser's own.
 TEST(BadPickerTest, AChooserThatIsMissingCannotStartOrFailsLosesNoFile) {
   constexpr const char* kOldWords = "old words\r\n";
   struct {
     const char* name;
     bool install;
     fs::perms permissions;
+    int exitCode;
   } const cases[] = {
-      {"a missing chooser", false, fs::perms(0755)},
-      {"a chooser that cannot be run", true, fs::perms(0644)},
-      {"a chooser that fails", true, fs::perms(0755)},
+      {"a missing chooser", false, fs::perms(0755), 1},
+      {"a chooser that cannot be run", true, fs::perms(0644), 1},
+      {"a chooser that fails", true, fs::perms(0755), 106},
   };
   for (const auto& bad : cases) {
     ProgramCopy picker(VORBMIX_SCRIPTED);
@@ -346,7 +349,7 @@ TEST(BadPickerTest, AChooserThatIsMissingCannotStartOrFailsLosesNoFile) {
     }
     std::vector<std::string> before = picker.Entries();
     ProgramRun run = picker.Run({"1", "0"});
-    EXPECT_EQ(run.exitCode, 0) << bad.name;
+    EXPECT_EQ(run.exitCode, bad.exitCode) << bad.name;
     EXPECT_FALSE(run.timedOut) << bad.name;
     bool failed = run.output.ends_with("Runtime error 106.\r\n");
     EXPECT_TRUE(run.output.empty() || failed) << bad.name << "\n" << run.output;
@@ -467,7 +470,7 @@ TEST(OddInputTest, ADeviceOrAPipeAsAnyInputEndsAtOnceWithAnError) {
       {VORBGEN_SCRIPTED, "vorbgen.dat", {"/Q1"}, 1, "\"VORBGEN.DAT\" word file missing!\r\n\r\n"},
       {VORBGEN_SCRIPTED, "vorbgen.sen", {"/Q1"}, 1, "\"VORBGEN.SEN\" word file missing!\r\n\r\n"},
       {VORBSIFT_SCRIPTED, "Vorbgen.Dct", {"new.dat"}, 5, "time)\r\nRuntime error 005.\r\n"},
-      {VORBMIX_SCRIPTED, "vorbgen.dat", {"0", "1"}, 0, ""},  // the copy is drawn
+      {VORBMIX_SCRIPTED, "vorbgen.dat", {"0", "1"}, 1, ""},  // the copy is drawn
   };
   for (const auto& odd : cases) {
     for (bool pipe : {false, true}) {
@@ -498,8 +501,8 @@ TEST(OddInputTest, ATargetTheWriteCannotMakeIsRefusedBeforeAnyWork) {
   ChooserCopy chooser;
   chooser.dir.Write("Vorbgen.Dct", "1 dog\r\n");
   std::vector<std::string> before = chooser.Entries();
-  // Its temporary name would pass the longest name a directory holds.
-  ProgramRun run = chooser.Run({std::string(250, 'n')});
+  // A name longer than the longest a directory holds.
+  ProgramRun run = chooser.Run({std::string(256, 'n')});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_TRUE(run.output.ends_with("\r\nUsage: VORBSIFT <filename>\r\n")) << run.output;
   EXPECT_EQ(run.output.find("Loading"), std::string::npos);
@@ -515,101 +518,6 @@ TEST(OddInputTest, TerminalControlInAWordFileIsDropped) {
                       "at\x1b[6n\x1b]52;c;aGk=\x1b\\\x1b[01;31m\r\n");
   ProgramRun run = generator.Run({"/Q2"});
   EXPECT_EQ(QuotedNouns(run.output), (std::vector<std::string>(2, "Goat\x1b[01;31m")));
-}
-
-// A chooser started as a child whose standard output is read as it comes.
-class WatchedChooser {
- public:
-  WatchedChooser(const ProgramCopy& place, const std::vector<std::string>& arguments) {
-    int fds[2];
-    EXPECT_EQ(pipe(fds), 0);
-    pid_ = fork();
-    if (pid_ == 0) {
-      dup2(fds[1], 1);
-      close(fds[0]);
-      close(fds[1]);
-      if (chdir(place.dir.path().c_str()) != 0) _exit(126);
-      std::vector<char*> argv = {const_cast<char*>(place.program.c_str())};
-      for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-      argv.push_back(nullptr);
-      char clock[] = "VORBIX_CLOCK=4242";
-      char* environment[] = {clock, nullptr};
-      execve(place.program.c_str(), argv.data(), environment);
-      _exit(127);
-    }
-    close(fds[1]);
-    output_ = fds[0];
-  }
-  ~WatchedChooser() { close(output_); }
-
-  // Reads until the text has been written; false when the output ended first.
-  bool WaitFor(std::string_view text) {
-    char chunk[512];
-    while (seen_.find(text) == std::string::npos) {
-      ssize_t n = read(output_, chunk, sizeof chunk);
-      if (n <= 0) return false;
-      seen_.append(chunk, static_cast<std::size_t>(n));
-    }
-    return true;
-  }
-  // The wait status once the child has ended.
-  int Wait() {
-    WaitFor("never written");
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    return status;
-  }
-  pid_t pid() const { return pid_; }
-
- private:
-  pid_t pid_ = -1;
-  int output_ = -1;
-  std::string seen_;
-};
-
-bool HasTemporary(const std::vector<std::string>& entries) {
-  return std::any_of(entries.begin(), entries.end(), [](const std::string& entry) {
-    return entry.find(".new-") != std::string::npos;
-  });
-}
-
-TEST(SignalTest, AnEndingSignalRemovesTheTemporaryFileAndEndsByThatSignal) {
-  ChooserCopy chooser;
-  std::string big = "127 first\r\n";
-  for (int i = 0; i < 300'000; ++i) big += "128 filler" + std::to_string(i) + "\r\n";
-  chooser.dir.Write("Vorbgen.Dct", big);
-  std::vector<std::string> before = chooser.Entries();
-  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
-    // Each kill lands while the run is at work with its temporary file in place; a run
-    // that is done first is tried again.
-    for (int attempt = 0;; ++attempt) {
-      ASSERT_LT(attempt, 20) << signal;
-      WatchedChooser run(chooser, {"new.dat"});
-      ASSERT_TRUE(run.WaitFor("Working..."));
-      ASSERT_TRUE(HasTemporary(chooser.Entries()));
-      kill(run.pid(), signal);
-      int status = run.Wait();
-      if (!WIFSIGNALED(status)) continue;
-      EXPECT_EQ(WTERMSIG(status), signal);
-      break;
-    }
-    EXPECT_EQ(chooser.Entries(), before) << signal;
-    EXPECT_EQ(chooser.dir.Read("new.dat"), kOldTarget) << signal;
-  }
-}
-
-TEST(SignalTest, AFileSizeLimitFailsTheWriteWithItsRuntimeError) {
-  ChooserCopy chooser;
-  chooser.dir.Write("Vorbgen.Dct", "1 dog\r\n");
-  std::vector<std::string> before = chooser.Entries();
-  // One block of 512 bytes: the word file is far larger.
-  ProgramRun run = chooser.Run({"-c", "ulimit -f 1 && exec \"$0\" new.dat", chooser.program},
-                               {.program = "/bin/sh"});
-  EXPECT_EQ(run.exitCode, 5) << run.output;
-  EXPECT_TRUE(run.output.ends_with("Saving..\r\nRuntime error 005.\r\n")) << run.output;
-  EXPECT_EQ(chooser.dir.Read("new.dat"), kOldTarget);
-  EXPECT_EQ(chooser.Entries(), before);
 }
 
 // Runs on one name at once: a run that says "Done" has left its whole file, whatever the
@@ -644,7 +552,9 @@ TEST(ConcurrencyTest, RunsOnOneNameNeverLoseAFinishedFile) {
     EXPECT_EQ(done.exitCode, 0) << done.output;
   }
   EXPECT_EQ(chooser.dir.Read("fresh.dat"), complete);
-  EXPECT_FALSE(HasTemporary(chooser.Entries()));
+  EXPECT_EQ(chooser.Entries(),
+            (std::vector<std::string>{"Vorbgen.Dct", "fresh.dat", "new.dat", "reference.dat",
+                                      "shared.dat", "vorbgen.dat", "vorbsift-scripted"}));
 }
 
 }  // namespace

@@ -66,5 +66,29 @@ TEST(ChooserRunTest, TheScriptedClockMakesRunsRepeatable) {
   EXPECT_NE(runAt("3000001", "third.dat"), first);
 }
 
+// The system's own files beside the chooser are never its targets, in any letter case: the
+// run reads the dictionary, refuses, and changes nothing.
+TEST(ChooserRunTest, TheSystemsOwnFilesAreRefusedInAnyCase) {
+  ProgramCopy chooser(VORBSIFT_SCRIPTED);
+  chooser.dir.Write("vorbgen.dat", kWordFile);
+  chooser.dir.Write("Vorbgen.Dct", Dictionary());
+  const char* const kOwn[] = {"vorbgen.sen", "Vorbgen.Dct.COPYING", "vorbgen", "vorbmix",
+                              "vorbcheck"};
+  for (const char* name : kOwn) chooser.dir.Write(name, std::string("the file ") + name);
+  std::vector<std::string> before = chooser.Entries();
+  for (const char* target : {"VORBGEN.SEN", "Vorbgen.Sen", "vorbgen.dct.copying", "Vorbgen",
+                             "VORBMIX", "vorbcheck", "VorbMix-Scripted", "vorbsift"}) {
+    ProgramRun run = chooser.Run({target});
+    EXPECT_EQ(run.exitCode, 1) << target;
+    EXPECT_TRUE(
+        run.output.ends_with("/" + std::string(target) + "\" is an invalid target file.\r\n"))
+        << run.output;
+    EXPECT_EQ(chooser.Entries(), before) << target;
+    for (const char* name : kOwn) {
+      EXPECT_EQ(chooser.dir.Read(name), std::string("the file ") + name) << target;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vorbix

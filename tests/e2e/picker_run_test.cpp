@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -127,31 +128,75 @@ TEST_F(PickerRunTest, OneOrThreeArgumentsShowOnlyTheUsage) {
   }
 }
 
-TEST_F(PickerRunTest, AMissingChooserOrWordFileMakesNoFile) {
+TEST_F(PickerRunTest, AMissingChooserOrWordFileMakesNoFileAndFails) {
   dir.Write("vorbgen.dat", wordFile);
   ProgramRun run = Pick({"3", "0"});
-  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.output, "");
+  EXPECT_EQ(run.errors, "vorbmix-scripted: cannot run the chooser " + dir.File("vorbsift") +
+                            ": No such file or directory\n");
   EXPECT_EQ(Entries(), std::vector<std::string>{"vorbgen.dat"});
 
   fs::remove(dir.File("vorbgen.dat"));
   InstallChooser(kRecordingChooser);
   run = Pick({"0", "3"});
-  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.output, "");
+  EXPECT_EQ(run.errors, "vorbmix-scripted: cannot copy word file " + dir.File("vorbgen.dat") +
+                            ": No such file or directory\n");
   EXPECT_EQ(Entries(), std::vector<std::string>{"vorbsift"});
 }
 
-TEST_F(PickerRunTest, AChooserThatCannotStartOrFailsLeavesTheExitCodeAtZero) {
-  InstallChooser(kRecordingChooser, "vorbsift", fs::perms(0644));
-  ProgramRun run = Pick({"3", "0"});
-  EXPECT_EQ(run.exitCode, 0);
-  EXPECT_FALSE(dir.Exists("chooser-ran"));
+// 0 only when the word file was made: the chooser's own code when it failed, 128 plus the
+// signal that ended it, 1 with a line on standard error when it could not be started.
+TEST_F(PickerRunTest, TheExitCodeIsTheChoosersOutcome) {
+  struct Case {
+    const char* label;
+    std::string_view script;
+    fs::perms permissions;
+    int exitCode;
+    bool ran;
+    std::string_view error;
+  } const cases[] = {
+      {"not executable", kRecordingChooser, fs::perms(0644), 1, false, ": Permission denied\n"},
+      {"fails", kFailingChooser, fs::perms(0755), 3, true, ""},
+      {"killed", "#!/bin/sh\nprintf '1|%s' \"$1\" > chooser-ran\nkill -TERM $$\n", fs::perms(0755),
+       128 + SIGTERM, true, ""},
+      {"succeeds", kRecordingChooser, fs::perms(0755), 0, true, ""},
+  };
+  for (const Case& c : cases) {
+    InstallChooser(c.script, "vorbsift", c.permissions);
+    ProgramRun run = Pick({"3", "0"});
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.label;
+    EXPECT_EQ(dir.Exists("chooser-ran"), c.ran) << c.label;
+    if (c.error.empty()) {
+      EXPECT_EQ(run.errors, "") << c.label;
+    } else {
+      EXPECT_EQ(run.errors, "vorbmix-scripted: cannot run the chooser " + dir.File("vorbsift") +
+                                std::string(c.error))
+          << c.label;
+    }
+    ClearResults();
+  }
+}
 
-  InstallChooser(kFailingChooser);
-  run = Pick({"3", "0"});
-  EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(dir.Read("chooser-ran"), kChooserRan);
+// Anyone who can write the current directory could plant a vorbsift there: it never runs,
+// in any letter case, whether or not a chooser stands beside the picker.
+TEST_F(PickerRunTest, AChooserPlantedInTheCurrentDirectoryNeverRuns) {
+  constexpr std::string_view kPlanted = "#!/bin/sh\ntouch \"$(dirname \"$0\")/planted-ran\"\n";
+  for (bool besideThePicker : {false, true}) {
+    for (const char* name : {"vorbsift", "VORBSIFT", "VorbSift"}) {
+      TempDir current;
+      current.Write(name, kPlanted);
+      fs::permissions(current.File(name), fs::perms(0755));
+      if (besideThePicker) InstallChooser(kRecordingChooser);
+      ProgramRun run = picker.Run(
+          {"3", "0"}, {.workingDirectory = current.path(), .environment = {"VORBIX_CLOCK=0"}});
+      EXPECT_FALSE(current.Exists("planted-ran")) << name;
+      EXPECT_EQ(run.exitCode, besideThePicker ? 0 : 1) << name;
+      EXPECT_EQ(current.Exists("chooser-ran"), besideThePicker) << name;
+    }
+  }
 }
 
 TEST_F(PickerRunTest, TheFilesAreFoundIgnoringCase) {

@@ -127,7 +127,7 @@ TEST(NamedErrorTest, EachMissingFileIsNamedWithItsPathAndReason) {
        {"0", "1"},
        "vorbgen.dat",
        "",
-       0,
+       1,
        "vorbmix: cannot copy word file %vorbgen.dat: No such file or directory\n"},
   };
   for (const Case& c : cases) {
@@ -155,13 +155,13 @@ TEST(NamedErrorTest, AnUnreadableWordFileGivesTheSystemsReason) {
                             ": Is a directory\n");
 }
 
-TEST(NamedErrorTest, APickerWhoseChooserCannotStartSaysSoAndEndsWell) {
+TEST(NamedErrorTest, APickerWhoseChooserCannotStartSaysSoAndFails) {
   Install install;
   fs::remove(install.dir.File("vorbsift"));
   install.dir.Write("vorbsift", "not a program");
   fs::permissions(install.dir.File("vorbsift"), fs::perms::owner_all);
   ProgramRun run = install.Run("vorbmix", {"1", "0"});
-  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.errors, "vorbmix: cannot run the chooser " + install.dir.path() +
                             "/vorbsift: Exec format error\n");
 }
