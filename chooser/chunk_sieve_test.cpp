@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/random_source.h"
@@ -65,6 +66,13 @@ TEST(ChunkSieveTest, EveryKindDecidesAsThePortableOne) {
   }
 }
 
+// A mask as the sieve's header draws it, character 0 first: 1 set, . clear.
+uint64_t MaskDrawn(std::string_view drawn) {
+  uint64_t mask = 0;
+  for (std::size_t i = 0; i < drawn.size(); ++i) mask |= uint64_t{drawn[i] == '1'} << i;
+  return mask;
+}
+
 // The worked chunk of the sieve's header: the pass for bit 0 stops at it for "5 emu", the
 // pass for bit 1 passes over it, and every kind agrees.
 TEST(ChunkSieveTest, TheWorkedChunkIsJudgedAsItsHeaderSays) {
@@ -75,6 +83,16 @@ TEST(ChunkSieveTest, TheWorkedChunkIsJudgedAsItsHeaderSays) {
     EXPECT_EQ(VerdictsOf(chunk, 1, kind).size(), 1u) << static_cast<int>(kind);
     EXPECT_EQ(VerdictsOf(chunk, 2, kind).size(), 0u) << static_cast<int>(kind);
   }
+  const std::string padded = chunk + std::string(TextReader::kReadAhead, 'x');
+  ChunkSieve sieve(1);
+  ASSERT_EQ(sieve.Skip(padded.data(), 0, chunk.size()), 0u);
+  const ChunkClasses& classes = sieve.current().classes;
+  EXPECT_EQ(classes.separators,
+            MaskDrawn("....1...11.1...11...1...11...1...11...1...11....1...11...1....11"));
+  EXPECT_EQ(classes.lineEnds,
+            MaskDrawn("........11.....11.......11.......11.......11........11........11"));
+  EXPECT_EQ(~classes.nonDigits,
+            MaskDrawn("1111......1......111......111......111......1111......111......."));
 }
 
 // The sieve backs up to the chunk in which a wanted number starts, and then stops at the
