@@ -120,13 +120,13 @@ TEST(DictionaryReaderTest, SievedPassesReadAsEntryByEntry) {
       "12 " + std::string(70, 'w') + "\r\n3 " + std::string(130, '7') + "\r\n",
       "128 a\r\n256 b\r\n384 c\r\n1024 d\r\n4096 e\r\n",  // no bit a pass tests
       // Among entries no pass wants, five digits that no pass wants and six whose last five
-      // none wants, though the pass for bit 5 wants the six (100000 is 34464 = 0x86A0); the
-      // plain lines around them keep the sieve from stopping for the text's end.
-      quiet + "384 apple\r\n99968 bison\r\n100000 x-ray\r\n4096 camel\r\n" + quiet,
+      // none wants, though the pass for bit 5 wants the six (100000 is 34464 = 0x86A0). The
+      // plain lines before them keep them from the filler's blank line.
+      quiet + "384 apple\r\n99968 bison\r\n100000 x-ray\r\n4096 camel\r\n",
       // A digit ending a word two and three characters before a wanted number of one digit,
       // which it would hide from the passes for bits 2 and 3: 4 + 100 is 104, 8 + 1000 is 240
       // modulo 256.
-      quiet + "2 abcx1\n4 zzz\n" + quiet + "2 abcx1\r\n8 zzz\n" + quiet,
+      quiet + "2 abcx1\n4 zzz\n" + quiet + "2 abcx1\r\n8 zzz\n",
       "2 x1\n7 z\n2 y1 \n13 z\r\n2 w31\n7 z\n",  // a digit close before a short number
       "1 " + std::string(59, 'w') +
           "\r\n7\r\n",  // a number that the last line end of a refill ends
@@ -135,15 +135,18 @@ TEST(DictionaryReaderTest, SievedPassesReadAsEntryByEntry) {
   };
   for (const std::string& c : cases) {
     for (std::size_t shift : {0, 1, 7, 50, 57, 60, 62, 63, 64, 65, 120}) {
-      const std::string bytes = Filler(shift) + c;
-      for (int bit = 0; bit < 7; ++bit) {
-        const uint16_t wanted = static_cast<uint16_t>(1u << bit);
-        const Entries expected = EntriesReadOneByOne(bytes, wanted);
-        for (SieveKind kind : SieveKindsOfThisMachine()) {
-          for (std::size_t chunk : {13, 64, 100, 1 << 20}) {
-            ASSERT_EQ(EntriesOf(bytes, chunk, wanted, kind), expected)
-                << c << " after " << shift << ", bit " << bit << ", in chunks of " << chunk
-                << ", sieve kind " << static_cast<int>(kind);
+      // At the text's end, whose chunk is read one by one whatever it holds, and before plain
+      // lines, where the sieve judges it.
+      for (const std::string& bytes : {Filler(shift) + c, Filler(shift) + c + "\r\n" + quiet}) {
+        for (int bit = 0; bit < 7; ++bit) {
+          const uint16_t wanted = static_cast<uint16_t>(1u << bit);
+          const Entries expected = EntriesReadOneByOne(bytes, wanted);
+          for (SieveKind kind : SieveKindsOfThisMachine()) {
+            for (std::size_t chunk : {13, 64, 100, 1 << 20}) {
+              ASSERT_EQ(EntriesOf(bytes, chunk, wanted, kind), expected)
+                  << c << " after " << shift << " in " << bytes.size() << " bytes, bit " << bit
+                  << ", in chunks of " << chunk << ", sieve kind " << static_cast<int>(kind);
+            }
           }
         }
       }
