@@ -48,11 +48,13 @@ inline std::string NumberedWords(std::string_view mask, std::string_view prefix,
 }
 
 // Every entry a pass for `wanted` hands on, as "mask|rest", and the error that ended the
-// reading as "error N"; the file hands out at most `readSize` bytes a read.
+// reading as "error N"; the file hands out at most `readSize` bytes a read, and the passes
+// sieve with the given kind.
 inline std::vector<std::string> EntriesOf(std::string_view bytes, std::size_t readSize,
-                                          uint16_t wanted = 0xFFFF) {
+                                          uint16_t wanted = 0xFFFF,
+                                          SieveKind sieveKind = FastestSieveKind()) {
   StringFile file(std::string(bytes), readSize);
-  DictionaryReader reader(file);
+  DictionaryReader reader(file, sieveKind);
   std::vector<std::string> entries;
   if (int error = reader.ReadEntries(wanted, [&entries](uint16_t mask, std::string_view rest) {
         entries.push_back(std::to_string(mask) + "|" + std::string(rest));

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "chooser/dictionary_scan.h"
+#include "chooser/character_classes.h"
+#include "chooser/decimal_words.h"
 #include "common/terminal_control.h"
 
 namespace vorbix {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "chooser/dictionary_scan.h"
+#include "chooser/chunk_sieve.h"
 #include "common/file_system.h"
 #include "common/runtime_error.h"
 #include "common/short_string.h"
@@ -19,7 +19,10 @@ namespace vorbix {
 // followed by the rest of its line.
 class DictionaryReader {
  public:
-  explicit DictionaryReader(InputFile& file) : text_(file, kBlockSize) {}
+  // Each pass judges chunks with a sieve of the given kind; the kinds differ only in
+  // speed, and tests run every one the machine has.
+  explicit DictionaryReader(InputFile& file, SieveKind sieveKind = FastestSieveKind())
+      : text_(file, kBlockSize), sieveKind_(sieveKind) {}
 
   // Hands each entry whose mask shares a bit with `wanted` to visit(mask, rest) in turn:
   // the low 16 bits of its number and the rest of its line without terminal control (at
@@ -48,6 +51,7 @@ class DictionaryReader {
   int ReadEntry(uint16_t& mask, std::string_view& rest);
 
   TextReader text_;
+  SieveKind sieveKind_;
   Text line_;  // the rest of an entry read across refills or cleaned
 };
 
@@ -75,7 +79,7 @@ int DictionaryReader::ReadBufferedEntries(uint16_t wanted, Visit& visit, bool& g
   // Chunks with no wanted entry and only plain numbers are passed over whole; the others
   // are walked from entry to entry, each with the next chunk at hand, so that a number
   // running on past a chunk's end is read as one.
-  ChunkSieve sieve(wanted);
+  ChunkSieve sieve(wanted, sieveKind_);
   for (std::size_t base = sieve.Skip(text, 0, whole); base < whole;
        base = sieve.Skip(text, base + kChunkSize, whole)) {
     const ChunkClasses& chunk = sieve.current().classes;

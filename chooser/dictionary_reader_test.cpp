@@ -7,10 +7,7 @@
 #include <vector>
 
 #include "chooser/chooser_test_world.h"
-#include "chooser/dictionary_scan.h"
-#include "common/number_reader.h"
 #include "common/random_source.h"
-#include "common/text_reader.h"
 
 namespace vorbix {
 namespace {
@@ -64,10 +61,12 @@ TEST(DictionaryReaderTest, EntriesReadAlikeWhereverTheRefillsFall) {
 // Only entries with a wanted bit are handed on; every number is still judged.
 TEST(DictionaryReaderTest, OnlyWantedEntriesAreHandedOn) {
   const std::string bytes = "1 a\r\n2 b\r\n3 c\r\n0 d\r\n";
-  for (std::size_t chunk : {1, 3, 1 << 20}) {
-    EXPECT_EQ(EntriesOf(bytes, chunk, 2), (Entries{"2| b", "3| c"})) << chunk;
-    EXPECT_EQ(EntriesOf(bytes, chunk, 0xFFFF), (Entries{"1| a", "2| b", "3| c"})) << chunk;
-    EXPECT_EQ(EntriesOf(bytes + "x y\r\n", chunk, 8), (Entries{"error 106"})) << chunk;
+  for (SieveKind kind : SieveKindsOfThisMachine()) {
+    for (std::size_t chunk : {1, 3, 1 << 20}) {
+      EXPECT_EQ(EntriesOf(bytes, chunk, 2, kind), (Entries{"2| b", "3| c"})) << chunk;
+      EXPECT_EQ(EntriesOf(bytes, chunk, 0xFFFF, kind), (Entries{"1| a", "2| b", "3| c"})) << chunk;
+      EXPECT_EQ(EntriesOf(bytes + "x y\r\n", chunk, 8, kind), (Entries{"error 106"})) << chunk;
+    }
   }
 }
 
@@ -91,51 +90,6 @@ TEST(DictionaryReaderTest, LargeDictionariesReadAlikeWhereverTheRefillsFall) {
   }
 }
 
-TEST(DictionaryScanTest, WindowsAreClassifiedAsOneCharacterAtATimeWould) {
-  RandomSource random;
-  random.seed = 7;
-  const char alphabet[] = {' ', '\r', '\n', '\t', '\0',   '!',    '/',
-                           '0', '9',  ':',  'a',  '\x7f', '\x80', '\xff'};
-  char window[kScanWindow];
-  for (int round = 0; round < 2000; ++round) {
-    for (char& c : window) c = alphabet[random.Random(sizeof alphabet)];
-    CharacterClasses fast = ClassifyWindow(window), portable = ClassifyWindowPortably(window);
-    ASSERT_EQ(fast.separators, portable.separators) << round;
-    ASSERT_EQ(fast.lineEnds, portable.lineEnds) << round;
-    ASSERT_EQ(fast.nonDigits, portable.nonDigits) << round;
-  }
-}
-
-// Whatever the shortcut reads, the number reader reads the same.
-TEST(DictionaryScanTest, PlainDecimalsReadAsTheNumberReaderReadsThem) {
-  std::vector<std::string> numbers = {
-      "0",         "7",  "00", "99", "1024", "65535", "65536", "99999999", "12345678", "00000001",
-      "123456789", "1a", "a1", "+1", "-1",   "$1",    "1/",    "1:",       "9\xb9",    ""};
-  RandomSource random;
-  random.seed = 99;
-  const char pieces[] = "0123456789/:.";
-  for (int i = 0; i < 5000; ++i) {
-    std::string number;
-    for (uint16_t n = random.Random(9) + 1; n > 0; --n) number += pieces[random.Random(13)];
-    numbers.push_back(number);
-  }
-  for (const std::string& number : numbers) {
-    std::string padded = number + std::string(8, 'x');
-    uint32_t value = 0;
-    bool plain = ReadPlainDecimal(number, FirstEightOf(padded, true), value);
-    NumberReading reading = ReadNumber(number);
-    bool digitsOnly = !number.empty() && number.size() <= 8 &&
-                      number.find_first_not_of("0123456789") == std::string::npos;
-    EXPECT_EQ(plain, digitsOnly) << number;
-    if (plain) {
-      EXPECT_EQ(value, static_cast<uint32_t>(reading.value)) << number;
-    }
-    uint32_t unpadded = 0;
-    EXPECT_EQ(ReadPlainDecimal(number, FirstEightOf(number, false), unpadded), plain) << number;
-    EXPECT_EQ(unpadded, value) << number;
-  }
-}
-
 // Filler lines that move what follows them across chunk boundaries.
 std::string Filler(std::size_t length) {
   std::string filler;
@@ -144,8 +98,11 @@ std::string Filler(std::size_t length) {
 }
 
 // Passes over whole chunks hand on exactly what reading every entry does, for each bit a
-// pass tests, wherever chunks and refills fall.
+// pass tests, wherever chunks and refills fall, with every kind of sieve.
 TEST(DictionaryReaderTest, SievedPassesReadAsEntryByEntry) {
+  // Lines of plain numbers that no pass wants, longer than two chunks.
+  std::string quiet;
+  while (quiet.size() < 140) quiet += "1024 plain\r\n";
   const std::string cases[] = {
       "1 a\r\n2 b\r\n3 c\r\n4 d\r\n",                 // numbers close together
       "5 ab1\r\n3 c\r\n8 x9\r\n7\r\n",                // digits ending the word before
@@ -162,7 +119,15 @@ TEST(DictionaryReaderTest, SievedPassesReadAsEntryByEntry) {
       "2 a\r\nword x\r\n",
       "12 " + std::string(70, 'w') + "\r\n3 " + std::string(130, '7') + "\r\n",
       "128 a\r\n256 b\r\n384 c\r\n1024 d\r\n4096 e\r\n",  // no bit a pass tests
-      "2 x1\n7 z\n2 y1 \n13 z\r\n2 w31\n7 z\n",           // a digit close before a short number
+      // Among entries no pass wants, five digits that no pass wants and six whose last five
+      // none wants, though the pass for bit 5 wants the six (100000 is 34464 = 0x86A0). The
+      // plain lines before them keep them from the filler's blank line.
+      quiet + "384 apple\r\n99968 bison\r\n100000 x-ray\r\n4096 camel\r\n",
+      // A digit ending a word two and three characters before a wanted number of one digit,
+      // which it would hide from the passes for bits 2 and 3: 4 + 100 is 104, 8 + 1000 is 240
+      // modulo 256.
+      quiet + "2 abcx1\n4 zzz\n" + quiet + "2 abcx1\r\n8 zzz\n",
+      "2 x1\n7 z\n2 y1 \n13 z\r\n2 w31\n7 z\n",  // a digit close before a short number
       "1 " + std::string(59, 'w') +
           "\r\n7\r\n",  // a number that the last line end of a refill ends
       // Blanks past a chunk's end, then no decimal.
@@ -170,13 +135,19 @@ TEST(DictionaryReaderTest, SievedPassesReadAsEntryByEntry) {
   };
   for (const std::string& c : cases) {
     for (std::size_t shift : {0, 1, 7, 50, 57, 60, 62, 63, 64, 65, 120}) {
-      const std::string bytes = Filler(shift) + c;
-      for (int bit = 0; bit < 7; ++bit) {
-        const uint16_t wanted = static_cast<uint16_t>(1u << bit);
-        const Entries expected = EntriesReadOneByOne(bytes, wanted);
-        for (std::size_t chunk : {13, 64, 100, 1 << 20}) {
-          ASSERT_EQ(EntriesOf(bytes, chunk, wanted), expected)
-              << c << " after " << shift << ", bit " << bit << ", in chunks of " << chunk;
+      // At the text's end, whose chunk is read one by one whatever it holds, and before plain
+      // lines, where the sieve judges it.
+      for (const std::string& bytes : {Filler(shift) + c, Filler(shift) + c + "\r\n" + quiet}) {
+        for (int bit = 0; bit < 7; ++bit) {
+          const uint16_t wanted = static_cast<uint16_t>(1u << bit);
+          const Entries expected = EntriesReadOneByOne(bytes, wanted);
+          for (SieveKind kind : SieveKindsOfThisMachine()) {
+            for (std::size_t chunk : {13, 64, 100, 1 << 20}) {
+              ASSERT_EQ(EntriesOf(bytes, chunk, wanted, kind), expected)
+                  << c << " after " << shift << " in " << bytes.size() << " bytes, bit " << bit
+                  << ", in chunks of " << chunk << ", sieve kind " << static_cast<int>(kind);
+            }
+          }
         }
       }
     }
@@ -213,63 +184,11 @@ TEST(DictionaryReaderTest, LargeSievedPassesReadAsEntryByEntry) {
     for (int bit = 0; bit < 7; ++bit) {
       const uint16_t wanted = static_cast<uint16_t>(1u << bit);
       const Entries expected = EntriesReadOneByOne(bytes, wanted);
-      for (std::size_t chunk : {4093, 1 << 20}) {
-        EXPECT_EQ(EntriesOf(bytes, chunk, wanted), expected) << bit << " " << chunk;
-      }
-    }
-  }
-}
-
-// Every stop of a sieve on a text of 64-character chunks, as "base:starts,...".
-std::vector<std::string> VerdictsOf(const std::string& text, uint16_t wanted, SieveKind kind) {
-  const std::string padded = text + std::string(TextReader::kReadAhead, 'x');
-  ChunkSieve sieve(wanted, kind);
-  std::vector<std::string> verdicts;
-  for (std::size_t base = sieve.Skip(padded.data(), 0, text.size()); base < text.size();
-       base = sieve.Skip(padded.data(), base + 64, text.size())) {
-    const SievedChunk& chunk = sieve.current();
-    verdicts.push_back(std::to_string(base) + ":" + std::to_string(chunk.starts) + "," +
-                       std::to_string(chunk.classes.nonDigits) + "," +
-                       std::to_string(sieve.next().starts));
-  }
-  return verdicts;
-}
-
-// Lines whose numbers carry no bit a pass tests, but for one in twenty: whether a chunk is
-// passed over then hangs on the wanted bit of each number being worked out right.
-std::string MostlyQuietLines(RandomSource& random) {
-  const char* endings[] = {"\r\n", "\n", "\r", "\r\n\r\n", "\n \t"};
-  std::string text;
-  while (text.size() < 640) {
-    uint32_t value = 128u * random.Random(600);
-    if (random.Random(20) == 0) value = random.Random(10000) * 1000u + random.Random(1000);
-    std::string number = std::to_string(value);
-    if (random.Random(30) == 0) number = "00" + number;
-    std::string word(random.Random(8), 'w');
-    for (char& c : word) c = "wordy1 "[random.Random(7)];
-    text += number + " " + word + endings[random.Random(5)];
-  }
-  return text;
-}
-
-// The vector sieves decide every chunk as the one that looks at a character at a time.
-TEST(ChunkSieveTest, EveryKindDecidesAsThePortableOne) {
-  std::vector<SieveKind> kinds = {SieveKind::kSse2};
-  if (FastestSieveKind() == SieveKind::kAvx2) kinds.push_back(SieveKind::kAvx2);
-  RandomSource random;
-  random.seed = 31;
-  const char pieces[] = "0123456789 \r\n\tab$-";
-  for (int round = 0; round < 400; ++round) {
-    std::string text = MostlyQuietLines(random);
-    if (round % 4 == 0) {
-      // Any characters, mostly digits and line ends.
-      for (char& c : text) c = pieces[random.Random(random.Random(3) == 0 ? 19 : 13)];
-    }
-    for (uint16_t wanted : {1, 2, 4, 8, 16, 32, 64, 128, 0xFFFF}) {
-      const std::vector<std::string> portable = VerdictsOf(text, wanted, SieveKind::kPortable);
-      for (SieveKind kind : kinds) {
-        ASSERT_EQ(VerdictsOf(text, wanted, kind), portable)
-            << round << " " << wanted << " " << static_cast<int>(kind);
+      for (SieveKind kind : SieveKindsOfThisMachine()) {
+        for (std::size_t chunk : {4093, 1 << 20}) {
+          EXPECT_EQ(EntriesOf(bytes, chunk, wanted, kind), expected)
+              << bit << " " << chunk << " " << static_cast<int>(kind);
+        }
       }
     }
   }

@@ -68,13 +68,16 @@ void ExpectReadBack(const Lexicon& chosen, uint32_t start) {
   }
 }
 
-// A pass that passes over whole chunks hands on what reading every entry does: the sieve
-// may stop too often, never too seldom.
+// A pass that passes over whole chunks hands on what reading every entry does, with every
+// kind of sieve the machine has: the sieve may stop too often, never too seldom.
 void ExpectSievedPassesAsEntryByEntry(std::string_view bytes) {
   for (int bit = 0; bit < 7; ++bit) {
     const auto wanted = static_cast<uint16_t>(1u << bit);
-    Expect(EntriesOf(bytes, bytes.size(), wanted) == EntriesReadOneByOne(bytes, wanted),
-           "a sieved pass reads as entry by entry");
+    const std::vector<std::string> expected = EntriesReadOneByOne(bytes, wanted);
+    for (SieveKind kind : SieveKindsOfThisMachine()) {
+      Expect(EntriesOf(bytes, bytes.size(), wanted, kind) == expected,
+             "a sieved pass reads as entry by entry");
+    }
   }
 }
 

@@ -1,4 +1,4 @@
-#include "chooser/dictionary_scan.h"
+#include "chooser/chunk_sieve.h"
 
 #include <array>
 #include <cstring>
@@ -8,34 +8,7 @@
 #include <immintrin.h>
 #endif
 
-#include "common/number_reader.h"
-#include "common/short_string.h"
-
 namespace vorbix {
-
-CharacterClasses ClassifyWindowPortably(const char* window) {
-  CharacterClasses classes;
-  for (unsigned i = 0; i < kScanWindow; ++i) {
-    if (IsSeparator(window[i])) classes.separators |= 1u << i;
-    if (IsLineEnd(window[i])) classes.lineEnds |= 1u << i;
-    if (window[i] < '0' || window[i] > '9') classes.nonDigits |= 1u << i;
-  }
-  return classes;
-}
-
-bool ReadAnyMask(std::string_view number, uint16_t& mask) {
-  if (number.size() > Text::kCapacity) return false;
-  NumberReading reading = ReadNumber(number);
-  mask = static_cast<uint16_t>(static_cast<uint32_t>(reading.value));
-  return reading.ok;
-}
-
-MaskReading ReadMaskAt(std::string_view text, std::size_t at) {
-  MaskReading reading{at, std::nullopt};
-  while (!IsSeparator(text[reading.end])) ++reading.end;
-  if (uint16_t mask = 0; ReadAnyMask(text.substr(at, reading.end - at), mask)) reading.mask = mask;
-  return reading;
-}
 
 namespace {
 
@@ -44,6 +17,12 @@ using Weighted = ChunkSieve::Weighted;
 // A chunk's bits moved `by` (1 to 63) characters on, the chunk before's last bits coming in.
 inline uint64_t ShiftIn(uint64_t bits, uint64_t before, unsigned by) {
   return bits << by | before >> (64 - by);
+}
+
+// Whether the last character of the chunk of these masks is a digit, whose number may go on
+// in the next chunk.
+inline bool EndsInDigit(const SieveMasks& masks) {
+  return (masks.digits >> 63) != 0;
 }
 
 // Whether the chunk of these masks must be read entry by entry on its own account, given
@@ -307,6 +286,15 @@ SieveKind FastestSieveKind() {
 #endif
 }
 
+std::vector<SieveKind> SieveKindsOfThisMachine() {
+  std::vector<SieveKind> kinds = {SieveKind::kPortable};
+#if defined(__SSE2__)
+  kinds.push_back(SieveKind::kSse2);
+  if (FastestSieveKind() == SieveKind::kAvx2) kinds.push_back(SieveKind::kAvx2);
+#endif
+  return kinds;
+}
+
 ChunkSieve::ChunkSieve(uint16_t wanted, SieveKind kind)
     : kind_(kind),
       bit_(std::has_single_bit(wanted) && wanted < 0x80 ? std::countr_zero(wanted) : 7) {
@@ -319,66 +307,82 @@ void ChunkSieve::StopAt(const char* text, std::size_t base, uint64_t entryCarry)
   EntryStartFinder finder(entryCarry);
   current_.starts = finder.Starts(current_.classes);
   entryCarry_ = finder.carry();
-  startsAmongBlanks_ = entryCarry_ != 0 && (current_.classes.lineEnds >> 63) == 0;
+  const bool amongBlanks = entryCarry_ != 0 && (current_.classes.lineEnds >> 63) == 0;
+  nextChunk_ = amongBlanks ? NextChunk::kStartsAmongBlanks : NextChunk::kToJudge;
   next_.classes = ClassifyChunk(text + base + 64);
   next_.starts = EntryStartFinder(entryCarry_).Starts(next_.classes);
 }
 
-template <typename Sieve>
-inline std::size_t ChunkSieve::SkipWith(const char* text, std::size_t base, std::size_t end) {
-  if (base >= end) return base;
-  if (flaggedNext_) {
-    // Judged already, when the chunk before stopped for it.
-    flaggedNext_ = false;
-    StopAt(text, base, entryCarry_);
-    return base;
-  }
-  // Worked on in locals, which stay in registers.
-  constexpr int kBit = Sieve::kWantedBit;
-  Sieve sieve(weighted_);
-  SieveMasks carry = carry_;
-  SieveMasks masks = sieve(text + base);
-  bool flagged = Flagged<kBit>(masks, carry) || startsAmongBlanks_;
-  // The chunk before `base` was read entry by entry, so a number that goes on from it is
-  // read already; and it tells how `base` begins.
-  const std::size_t first = base;
-  while (!flagged) {
-    carry = masks;
-    base += 64;
-    masks = sieve(text + base);
-    flagged = Flagged<kBit>(masks, carry);
-    // Past the end only a number that goes on from the chunk before counts.
-    if (base >= end && !(flagged && (carry.digits >> 63) != 0)) {
-      flagged = false;
-      carry = masks;
+namespace {
+
+// The sieve's walk over the chunks from a base on, kept in locals (registers) while it runs.
+struct SieveWalk {
+  std::size_t base = 0;  // the chunk judged last
+  SieveMasks before;     // the masks of the chunk before it
+  SieveMasks masks;      // its own
+  bool toRead = false;   // it must be read one by one
+};
+
+// Judges chunk after chunk from `base` on, the chunk before it having the masks `before`,
+// up to the first that must be read one by one (at once when `readFirst`), or to the first
+// at `end` or past it, which is judged only for the number that may go on into it.
+template <int kBit, typename Sieve>
+[[gnu::always_inline]] inline SieveWalk WalkToChunkToRead(Sieve& sieve, const char* text,
+                                                          std::size_t base, std::size_t end,
+                                                          const SieveMasks& before,
+                                                          bool readFirst) {
+  SieveWalk walk{base, before, sieve(text + base), false};
+  walk.toRead = readFirst || Flagged<kBit>(walk.masks, walk.before);
+  while (!walk.toRead) {
+    walk.before = walk.masks;
+    walk.base += 64;
+    walk.masks = sieve(text + walk.base);
+    walk.toRead = Flagged<kBit>(walk.masks, walk.before);
+    if (walk.base >= end) {
+      walk.toRead = walk.toRead && EndsInDigit(walk.before);
       break;
     }
   }
+  return walk;
+}
+
+}  // namespace
+
+// Backing up: the reader walks a stopped chunk from entry start to entry start and reads
+// each number whole from where it starts, so an entry belongs to the chunk it starts in.
+// When the chunk found to be read goes on with a number whose first digits end a chunk
+// that was passed over, the sieve backs up and stops at that chunk, and the next call
+// stops at the chunk found at once, judged already. For bit 0, say, chunk 64 passed over
+// ends "...\r\n12" and chunk 128 begins "345 x\r\n": at its 5 the sum is odd, so chunk
+// 128 is found, but the entry 12345 starts in chunk 64, which the sieve stops at first.
+// The chunk at the first base needs no backing up: the one before it was stopped at.
+template <typename Sieve>
+inline std::size_t ChunkSieve::SkipWith(const char* text, std::size_t base, std::size_t end) {
+  if (base >= end) return base;
+  if (nextChunk_ == NextChunk::kJudgedToRead) {
+    StopAt(text, base, entryCarry_);
+    return base;
+  }
+  Sieve sieve(weighted_);
+  SieveWalk walk = WalkToChunkToRead<Sieve::kWantedBit>(
+      sieve, text, base, end, carry_, nextChunk_ == NextChunk::kStartsAmongBlanks);
+  sieve.Save(weighted_);
+  carry_ = walk.masks;
   // A chunk passed over has no blanks after a line end: its last character alone tells how
   // the next begins.
   const auto entryCarryAt = [&](std::size_t at) -> uint64_t {
-    return at == first ? entryCarry_ : IsLineEnd(text[at - 1]);
+    return at == base ? entryCarry_ : IsLineEnd(text[at - 1]);
   };
-  uint64_t entryCarry = entryCarryAt(base);
-  if (flagged) {
-    if (base != first && (carry.digits >> 63) != 0) {
-      // The number at the end of the chunk before goes on here: that chunk is read entry by
-      // entry, then this one.
-      base -= 64;
-      entryCarry = entryCarryAt(base);
-      flaggedNext_ = true;
-    }
-    carry = masks;
+  if (!walk.toRead) {
+    entryCarry_ = entryCarryAt(walk.base);
+    nextChunk_ = NextChunk::kToJudge;
+    return walk.base;
   }
-  sieve.Save(weighted_);
-  carry_ = carry;
-  startsAmongBlanks_ = false;
-  if (flagged) {
-    StopAt(text, base, entryCarry);
-  } else {
-    entryCarry_ = entryCarry;
-  }
-  return base;
+  const bool backUp = walk.base != base && EndsInDigit(walk.before);
+  if (backUp) walk.base -= 64;
+  StopAt(text, walk.base, entryCarryAt(walk.base));
+  if (backUp) nextChunk_ = NextChunk::kJudgedToRead;
+  return walk.base;
 }
 
 template <template <int> typename Sieve>
