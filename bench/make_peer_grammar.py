@@ -7,8 +7,13 @@ one non-terminal per word category holding every word of the word file. Markers 
 become references to the matching class, so the peer has the same nesting work to do.
 
 Usage: make_peer_grammar.py WORD_FILE TEMPLATE_FILE > peer.grm
+       make_peer_grammar.py WORD_FILE TEMPLATE_FILE --check peer.grm
+
+With --check it writes nothing and exits 1 when the committed grammar is not what the data
+files make today (after a change to them: write it again with the first form).
 """
 
+import io
 import sys
 
 CATEGORIES = ["PREP", "PLACE", "NOUN", "PLURAL", "ADJECTIVE", "ADVERB", "NAME", "VERB", "PVERB",
@@ -141,12 +146,9 @@ def template_atoms(template):
     return " ".join(atoms)
 
 
-def main():
-    if len(sys.argv) != 3:
-        sys.exit(__doc__)
-    words = read_word_file(sys.argv[1])
-    templates = read_templates(sys.argv[2])
-    out = sys.stdout
+def write_grammar(word_file, template_file, out):
+    words = read_word_file(word_file)
+    templates = read_templates(template_file)
     out.write("(* Written by bench/make_peer_grammar.py from the word file and the template file:\n")
     out.write("   %d templates and %d built-in shapes; words per class: %s. *)\n\n" % (
         len(templates), len(BUILT_IN),
@@ -161,5 +163,23 @@ def main():
         out.write("\n  | ".join(entry_atoms(e) for e in entries) + "\n  ;\n")
 
 
+def main():
+    if len(sys.argv) == 3:
+        write_grammar(sys.argv[1], sys.argv[2], sys.stdout)
+        return 0
+    if len(sys.argv) == 5 and sys.argv[3] == "--check":
+        made = io.StringIO()
+        write_grammar(sys.argv[1], sys.argv[2], made)
+        with open(sys.argv[4], encoding="latin-1", newline="") as f:
+            if f.read() == made.getvalue():
+                return 0
+        print("%s is not what %s makes of %s and %s today; write it again with:\n"
+              "  python3 bench/make_peer_grammar.py %s %s > %s"
+              % (sys.argv[4], sys.argv[0], sys.argv[1], sys.argv[2], sys.argv[1], sys.argv[2],
+                 sys.argv[4]), file=sys.stderr)
+        return 1
+    sys.exit(__doc__)
+
+
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -10,7 +10,7 @@ source-mix: the source's entries, masks and words, repeated until the count is r
 Like any large real dictionary, each pass reaches its cap of candidates early and reads no
 further.
 
-Usage: make_dictionary.py SOURCE_DICTIONARY ENTRIES full-reads|source-mix > Vorbgen.Dct
+Usage: make_timing_dictionary.py SOURCE_DICTIONARY ENTRIES full-reads|source-mix > Vorbgen.Dct
 """
 
 import sys
