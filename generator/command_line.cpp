@@ -77,9 +77,9 @@ constexpr SwitchTest kSwitches[] = {
     {"/TC", Match::Prefix,
      [](GeneratorSettings& s, std::string_view v) { s.topicChange = LowByte(v); }},
     {"/W:", Match::Prefix, [](GeneratorSettings& s, std::string_view v) { s.wordFileName = v; }},
-    {"/LF", Match::Whole, [](GeneratorSettings& s, std::string_view) { s.lineFeedEnds = true; }},
 };
 constexpr std::string_view kUsageSwitch = "/?";
+constexpr std::string_view kLineFeedSwitch = "/LF";
 
 // Whether the upper-cased argument is this switch; when it is a prefix switch, `value` is set
 // to the text after the switch.
@@ -129,6 +129,13 @@ Status ShowUsage(Console& console) {
 
 Status ParseCommandLine(const std::vector<std::string>& arguments, GeneratorSettings& settings,
                         Console& console) {
+  // /LF counts wherever it stands, also after /?, so the usage screen's lines end with it too.
+  for (const std::string& argument : arguments) {
+    if (UpperCase(argument) == kLineFeedSwitch) {
+      settings.lineFeedEnds = true;
+      console.lineEnd = "\n";
+    }
+  }
   for (const std::string& argument : arguments) {
     Text upper = UpperCase(argument);
     for (const SwitchTest& test : kSwitches) {

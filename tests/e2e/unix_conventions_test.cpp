@@ -190,8 +190,8 @@ TEST(SeedTest, TheSameSeedRepeatsARunAndMatchesTheScriptedClock) {
 }
 
 TEST(LineFeedTest, LfEndsEveryLineWithABareLineFeedAndChangesNothingElse) {
-  const std::vector<std::string> runs[] = {
-      {"/Q3"}, {"/STREAM", "/MY15"}, {"/HAIKU"}, {"/Q2", "/A"}, {"/STREAM", "/PR3", "/MY10"}};
+  const std::vector<std::string> runs[] = {{"/Q3"},       {"/STREAM", "/MY15"},         {"/HAIKU"},
+                                           {"/Q2", "/A"}, {"/STREAM", "/PR3", "/MY10"}, {"/?"}};
   Install install;
   install.dir.Write("vorbgen.dat", kFixtureWords);
   install.dir.Write("vorbgen.sen", kFixtureTemplates);
