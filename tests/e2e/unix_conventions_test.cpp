@@ -9,6 +9,7 @@
 #include "common/version.h"
 #include "tests/e2e/generator_copy.h"
 #include "tests/e2e/program_copy.h"
+#include "tests/e2e/run_program.h"
 
 namespace vorbix {
 namespace {
@@ -202,6 +203,51 @@ TEST(LineFeedTest, LfEndsEveryLineWithABareLineFeedAndChangesNothingElse) {
     ProgramRun lf = install.Run("vorbgen", withLf, {"VORBIX_SEED=77"});
     EXPECT_NE(crlf.output.find("\r\n"), std::string::npos) << arguments[0];
     EXPECT_EQ(lf.output, WithoutCarriageReturns(crlf.output)) << arguments[0];
+  }
+}
+
+// Every word of the fixture preceded by the colour setting of concealed text, as a word file
+// from elsewhere could have it.
+std::string ConcealedWords() {
+  std::string words;
+  std::string_view rest = kFixtureWords;
+  for (std::size_t end; (end = rest.find("\r\n")) != std::string_view::npos;
+       rest.remove_prefix(end + 2)) {
+    std::string_view line = rest.substr(0, end);
+    words += (line.starts_with(':') ? "" : "\x1b[8m") + std::string(line) + "\r\n";
+  }
+  return words;
+}
+
+TEST(TerminalResetTest, AnyColourSettingOnATerminalEndsWithTheDefaultAttributes) {
+  if (!PseudoTerminalsAvailable()) GTEST_SKIP() << "no pseudo-terminal";
+  const std::string reset = "\x1b[0m";
+  struct Case {
+    const char* label;
+    bool concealed;
+    std::vector<std::string> arguments;
+    bool terminal;
+    bool resetAtEnd;
+  } const cases[] = {
+      {"concealed words", true, {"/Q3"}, true, true},
+      {"colour switch", false, {"/Q3", "/A"}, true, true},
+      {"no colour", false, {"/Q3"}, true, false},
+      {"concealed words to a pipe", true, {"/Q3"}, false, false},
+  };
+  for (const Case& c : cases) {
+    Install install;
+    install.dir.Write("vorbgen.dat", c.concealed ? ConcealedWords() : kFixtureWords);
+    install.dir.Write("vorbgen.sen", kFixtureTemplates);
+    ProgramRun piped =
+        install.ProgramCopy::Run(c.arguments, {.program = install.dir.File("vorbgen")});
+    ProgramRun run = install.ProgramCopy::Run(
+        c.arguments, {.program = install.dir.File("vorbgen"), .outputOnTerminal = c.terminal});
+    EXPECT_EQ(run.exitCode, 0) << c.label << run.errors;
+    EXPECT_EQ(run.output.find("\x1b[8m") != std::string::npos, c.concealed) << c.label;
+    // The reset is the last output and the only change: the same run to a pipe has none.
+    EXPECT_EQ(run.output, piped.output + (c.resetAtEnd ? reset : "")) << c.label << "\n"
+                                                                      << run.output;
+    EXPECT_FALSE(piped.output.ends_with(reset)) << c.label;
   }
 }
 
