@@ -24,6 +24,8 @@ class PosixFileSystem final : public FileSystem {
   std::string WhyNotReadable(std::string_view path) override;
   std::string WhyNotWritable(std::string_view path) override;
   std::string FullPath(std::string_view path) override;
+  bool IsPresent(std::string_view path) override;
+  std::string WhyNotDirectory(std::string_view path) override;
 
   // A new file beside a target, removed if a signal ends the program while it exists.
   struct Temporary {

@@ -51,6 +51,8 @@ class MemoryFileSystem final : public FileSystem {
   std::string Resolve(std::string_view path) override;
   OpenedFile OpenForReading(std::string_view path) override;
   bool IsReadableFile(std::string_view path) override;
+  bool IsPresent(std::string_view path) override;
+  std::string WhyNotDirectory(std::string_view path) override;
   bool FileExists(std::string_view path) override;
   bool CanCreateFile(std::string_view path) override;
   int ReplaceFile(std::string_view path, std::string_view content) override;

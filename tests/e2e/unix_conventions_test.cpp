@@ -324,6 +324,77 @@ TEST(UserDirectoryTest, EachPlaceOfTheUserDirectoryIsFoundAndNoneChangesNothing)
   }
 }
 
+// A data file in the user directory that cannot be read (a directory of that name, which
+// not even root can read as a file) is the error, named with its path and reason; the
+// program's own copy never stands in for it.
+TEST(UserDirectoryTest, AnUnreadableFileInTheUserDirectoryIsTheErrorAndNoneStandsIn) {
+  struct Case {
+    const char* program;
+    std::vector<std::string> arguments;
+    const char* name;    // the file in the user directory that cannot be read
+    const char* action;  // what standard error says could not be done with it
+  };
+  const Case cases[] = {
+      {"vorbgen", {"/Q1"}, "vorbgen.dat", "cannot open word file"},
+      {"vorbgen", {"/Q1"}, "vorbgen.sen", "cannot open template file"},
+      {"vorbsift", {"new.dat"}, "vorbgen.dat", "cannot open word file"},
+      {"vorbsift", {"new.dat"}, "Vorbgen.Dct", "cannot open dictionary"},
+      {"vorbmix", {"0", "1"}, "vorbgen.dat", "cannot copy word file"},
+  };
+  for (const Case& c : cases) {
+    UserSetup user;
+    fs::create_directory(user.UserFile(c.name));
+    ProgramRun run = user.Run(c.program, c.arguments);
+    std::string label = std::string(c.program) + " " + c.name;
+    EXPECT_EQ(run.errors, std::string(c.program) + ": " + c.action + " " + user.UserFile(c.name) +
+                              ": Is a directory\n")
+        << label;
+    if (std::string(c.program) != "vorbmix") {
+      EXPECT_NE(run.exitCode, 0) << label;
+    }
+    EXPECT_FALSE(fs::exists(user.UserFile("new.dat"))) << label;
+    EXPECT_FALSE(fs::exists(user.UserFile("vorbgen.tmp"))) << label;
+  }
+}
+
+// A VORBIX_HOME that names no directory is said by every program, which then goes on with no
+// user directory at all.
+TEST(UserDirectoryTest, AVorbixHomeThatNamesNoDirectoryIsSaidAndNoneIsUsed) {
+  struct Case {
+    const char* program;
+    std::vector<std::string> arguments;
+    const char* made;  // the file the run makes beside the programs
+  };
+  const Case cases[] = {
+      {"vorbgen", {"/Q1"}, nullptr},
+      {"vorbsift", {"new.dat"}, "new.dat"},
+      {"vorbmix", {"0", "1"}, "vorbgen.tmp"},
+  };
+  for (const Case& c : cases) {
+    for (const char* place : {"nowhere", "a-file"}) {
+      UserSetup user;
+      user.home.Write("a-file", "not a directory");
+      user.home.Write(".local/share/vorbix/vorbgen.dat", ":NOUN\r\nzeppelin\r\n:END\r\n");
+      // Run beside the programs: without a user directory, that is where everything is.
+      ProgramRun run =
+          user.install.Run(c.program, c.arguments,
+                           {"HOME=" + user.home.path(), "VORBIX_HOME=" + user.home.File(place)});
+      std::string label = std::string(c.program) + " " + place;
+      EXPECT_EQ(
+          run.errors,
+          std::string(c.program) + ": cannot use VORBIX_HOME " + user.home.File(place) + ": " +
+              (place == std::string("a-file") ? "Not a directory" : "No such file or directory") +
+              "\n")
+          << label;
+      EXPECT_EQ(run.exitCode, 0) << label << run.output;
+      EXPECT_EQ(run.output.find("zeppelin"), std::string::npos) << label;
+      if (c.made != nullptr) {
+        EXPECT_TRUE(fs::exists(user.install.dir.File(c.made))) << label;
+      }
+    }
+  }
+}
+
 TEST(UserDirectoryTest, TheDictionaryIsTakenFromTheCurrentThenTheUserThenTheProgramDirectory) {
   struct Case {
     const char* label;
