@@ -16,11 +16,6 @@ bool IsParameterOrIntermediateByte(char c) {
   return c >= 0x20 && c <= 0x3F;
 }
 
-bool IsC1Byte(char c) {
-  auto byte = static_cast<unsigned char>(c);
-  return byte >= 0x80 && byte <= 0x9F;
-}
-
 constexpr char kC1Lead = static_cast<char>(0xC2);
 
 }  // namespace

@@ -24,11 +24,18 @@ inline bool MayStartControl(char c) {
   return IsControlByte(c) || IsC1Lead(c);
 }
 
-// True when the text holds a byte that cleaning could drop. Fast enough for every entry of
-// a dictionary pass.
+// A byte that follows 0xC2 in the UTF-8 form of a C1 control.
+inline bool IsC1Byte(char c) {
+  auto byte = static_cast<unsigned char>(c);
+  return byte >= 0x80 && byte <= 0x9F;
+}
+
+// True when the text holds bytes that cleaning drops. Fast enough for every entry of a
+// dictionary pass, and exact, so that words with letters such as 0xC2 0xB0 are not copied.
 inline bool HasControlBytes(std::string_view text) {
-  for (char c : text) {
-    if (MayStartControl(c)) return true;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (IsControlByte(text[at])) return true;
+    if (IsC1Lead(text[at]) && at + 1 < text.size() && IsC1Byte(text[at + 1])) return true;
   }
   return false;
 }

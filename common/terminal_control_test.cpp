@@ -55,6 +55,7 @@ TEST(TerminalControlTest, KeepsTextAndColourAndDropsEveryOtherControl) {
   EXPECT_FALSE(
       HasControlBytes("plain \xe9\t\b\x03"
                       "1"));
+  EXPECT_FALSE(HasControlBytes("degree \xc2\xb0 and \x9b alone \xc2"));
   for (const auto& c : cases) {
     EXPECT_EQ(WithoutTerminalControl(c.line), c.kept) << c.line;
     // The quick test may only err on the side of cleaning.
