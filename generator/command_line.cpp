@@ -77,9 +77,9 @@ constexpr SwitchTest kSwitches[] = {
     {"/TC", Match::Prefix,
      [](GeneratorSettings& s, std::string_view v) { s.topicChange = LowByte(v); }},
     {"/W:", Match::Prefix, [](GeneratorSettings& s, std::string_view v) { s.wordFileName = v; }},
+    {"/LF", Match::Whole, [](GeneratorSettings& s, std::string_view) { s.lineFeedEnds = true; }},
 };
 constexpr std::string_view kUsageSwitch = "/?";
-constexpr std::string_view kLineFeedSwitch = "/LF";
 
 // Whether the upper-cased argument is this switch; when it is a prefix switch, `value` is set
 // to the text after the switch.
@@ -92,6 +92,9 @@ bool Matches(const SwitchTest& test, const Text& upper, std::string_view& value)
   value = upper.view().substr(test.text.size());
   return true;
 }
+
+// Looked for before any other switch: it changes every line end, the usage screen's too.
+constexpr std::string_view kLineFeedSwitch = "/LF";
 
 constexpr std::string_view kUsageLines[] = {
     "",
@@ -131,10 +134,7 @@ Status ParseCommandLine(const std::vector<std::string>& arguments, GeneratorSett
                         Console& console) {
   // /LF counts wherever it stands, also after /?, so the usage screen's lines end with it too.
   for (const std::string& argument : arguments) {
-    if (UpperCase(argument) == kLineFeedSwitch) {
-      settings.lineFeedEnds = true;
-      console.lineEnd = "\n";
-    }
+    if (UpperCase(argument) == kLineFeedSwitch) console.lineEnd = "\n";
   }
   for (const std::string& argument : arguments) {
     Text upper = UpperCase(argument);

@@ -47,6 +47,7 @@ Status Run(GeneratorWorld& world) {
   world.screen.layout = LayoutState{};
   SeedAtStart(world.draws);
   VORBIX_RETURN_IF_ENDED(ParseCommandLine(platform.arguments, settings, platform.console));
+  if (settings.lineFeedEnds) platform.console.lineEnd = "\n";
   FixUpLayout(world);
   if (settings.ansiEnabled) platform.console.ResetAttributesAtEnd();
   SeedAfterOptions(world.draws, settings.shuffleCount);
