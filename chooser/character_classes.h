@@ -58,16 +58,19 @@ inline CharacterClasses ClassifyWindow(const char* window) {
 #endif
 }
 
-// True when the text may hold a byte that cleaning of terminal control drops (one below 32
-// or DEL); the text is followed by kScanWindow readable bytes. Every entry of every pass
-// asks, so the common short entry is judged at once.
+// True when the text may hold a byte that cleaning of terminal control drops (one below 32,
+// DEL, or 0xC2, which may begin the UTF-8 form of a C1 control); the text is followed by
+// kScanWindow readable bytes. Every entry of every pass asks, so the common short entry is
+// judged at once.
 inline bool MayHoldControlBytes(std::string_view text) {
 #if defined(__SSE2__)
-  const __m128i lastControl = _mm_set1_epi8(31), del = _mm_set1_epi8(127);
+  const __m128i lastControl = _mm_set1_epi8(31), del = _mm_set1_epi8(127),
+                c1Lead = _mm_set1_epi8(static_cast<char>(0xC2));
   for (std::size_t at = 0; at < text.size(); at += 16) {
     __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
     __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(bytes, lastControl), bytes);
-    __m128i found = _mm_or_si128(low, _mm_cmpeq_epi8(bytes, del));
+    __m128i found =
+        _mm_or_si128(_mm_or_si128(low, _mm_cmpeq_epi8(bytes, del)), _mm_cmpeq_epi8(bytes, c1Lead));
     uint32_t bits = static_cast<uint32_t>(_mm_movemask_epi8(found));
     std::size_t left = text.size() - at;
     if (left < 16) bits &= (1u << left) - 1;
@@ -76,7 +79,8 @@ inline bool MayHoldControlBytes(std::string_view text) {
   return false;
 #else
   for (char c : text) {
-    if (static_cast<unsigned char>(c) < 32 || c == 127) return true;
+    auto byte = static_cast<unsigned char>(c);
+    if (byte < 32 || byte == 127 || byte == 0xC2) return true;
   }
   return false;
 #endif

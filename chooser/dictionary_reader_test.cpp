@@ -34,6 +34,7 @@ TEST(DictionaryReaderTest, EntriesReadAlikeWhereverTheRefillsFall) {
        {"1| a"}},
       {"1 do\x1b]0;title\x07g\r\n2 \x1b[6nb\x7f\r\n3 \x1b[01;33mred\r\n",
        {"1| dog", "2| b", "3| \x1b[01;33mred"}},
+      {"1 do\xc2\x9bg\r\n2 \xc2\r\n3 \x1b[2 qc\x9b\r\n", {"1| dog", "2| \xc2", "3| c\x9b"}},
       {"1 \x1b]0;" + std::string(100, 'o') + "\x07" + longRest + "\r\n",
        {"1| " + longRest.substr(0, 254)}},
       {"1 a\r\n5word\r\n", {"1| a", "error 106"}},

@@ -88,6 +88,13 @@ class FileSystem {
   virtual std::string WhyNotReadable(std::string_view) { return {}; }
   // The path as it stands on disk, made absolute, for messages that name a file.
   virtual std::string FullPath(std::string_view path) { return std::string(path); }
+
+  // True when an entry of that name is there, of any kind, or when whether it is cannot be
+  // told (a directory on the way that may not be searched): a data file found where it is
+  // looked for first is the one used, read or not.
+  virtual bool IsPresent(std::string_view path) = 0;
+  // The operating system's words for why the path names no directory; empty when it does.
+  virtual std::string WhyNotDirectory(std::string_view path) = 0;
 };
 
 }  // namespace vorbix

@@ -29,7 +29,9 @@ ConsoleChannels StandardConsoleChannels() {
 PosixConsole::PosixConsole() : PosixConsole(StandardConsoleChannels()) {}
 
 PosixConsole::PosixConsole(ConsoleChannels channels)
-    : channels_(std::move(channels)), inputIsTerminal_(isatty(channels_.input) == 1) {
+    : channels_(std::move(channels)),
+      inputIsTerminal_(isatty(channels_.input) == 1),
+      outputIsTerminal_(isatty(channels_.output) == 1) {
   buffer_.reserve(kBufferSize);
 }
 
@@ -43,6 +45,11 @@ PosixConsole::~PosixConsole() {
 }
 
 void PosixConsole::Write(std::string_view bytes) {
+  // Every escape that reaches standard output is a colour setting (data files keep no other),
+  // whether from the colour switches or from a word file: either leaves the terminal changed.
+  if (outputIsTerminal_ && !resetAtEnd_ && bytes.find(kEscapeKey) != std::string_view::npos) {
+    ResetAttributesAtEnd();
+  }
   if (buffer_.size() + bytes.size() > kBufferSize) Flush();
   buffer_.append(bytes);
 }
@@ -99,7 +106,7 @@ void PosixConsole::WriteErrorLine(std::string_view line) {
 }
 
 void PosixConsole::ResetAttributesAtEnd() {
-  if (resetAtEnd_ || isatty(channels_.output) != 1) return;
+  if (resetAtEnd_ || !outputIsTerminal_) return;
   resetAtEnd_ = true;
   // A signal loses what the buffer holds, but not the reset.
   WriteOnSignal(channels_.output, kDefaultAttributes);

@@ -22,9 +22,10 @@ ConsoleChannels StandardConsoleChannels();
 
 // Standard output through one buffer of our own, flushed before every key read, every
 // status-line write and at the end; the status line only when standard output is a
-// terminal; a failed write ends the process (quietly for a closed
-// pipe, else with exit code 1 and a line on standard error). Keys come one per read,
-// without echo on a terminal, where an escape sequence is one key 0.
+// terminal; a failed write ends the process (quietly for a closed pipe, else with exit code 1
+// and a line on standard error). On a terminal, once any escape (a colour setting) was
+// written, the last output resets the attributes, also when a signal ends the program. Keys
+// come one per read, without echo on a terminal, where an escape sequence is one key 0.
 class PosixConsole final : public Console {
  public:
   PosixConsole();
@@ -49,6 +50,7 @@ class PosixConsole final : public Console {
 
   ConsoleChannels channels_;
   bool inputIsTerminal_;
+  bool outputIsTerminal_;
   std::string buffer_;
   std::optional<char> pendingByte_;  // read after an escape that began no sequence
   bool resetAtEnd_ = false;

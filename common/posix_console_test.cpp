@@ -257,38 +257,50 @@ TEST(PosixConsoleStatusTest, DrawsTheStatusLineOnlyWhenStandardOutputIsATerminal
 }
 
 TEST(PosixConsoleStatusTest, ColourOnATerminalEndsWithTheDefaultAttributes) {
+  // The colour switches announce themselves; a colour setting kept from a data file (here
+  // concealed text) changes the terminal just as much.
   struct Case {
     bool outputIsTerminal;
     bool colour;
+    const char* written;
     const char* shown;
-  } cases[] = {{true, true, "\x1b[01;33mtext\x1b[0m"},
-               {true, false, "\x1b[01;33mtext"},
-               {false, true, "\x1b[01;33mtext"}};
+  } cases[] = {{true, true, "\x1b[01;33mtext", "\x1b[01;33mtext\x1b[0m"},
+               {true, true,
+                "\x03"
+                "2wwiv",
+                "\x03"
+                "2wwiv\x1b[0m"},
+               {true, false, "a \x1b[8mconcealed word", "a \x1b[8mconcealed word\x1b[0m"},
+               {true, false, "plain text", "plain text"},
+               {false, true, "\x1b[01;33mtext", "\x1b[01;33mtext"},
+               {false, false, "a \x1b[8mconcealed word", "a \x1b[8mconcealed word"}};
   for (const Case& c : cases) {
     Pty screen;
     Pipe out;
     {
       PosixConsole console(ChannelsFor(0, c.outputIsTerminal ? screen.terminal : out.writeEnd));
       if (c.colour) console.ResetAttributesAtEnd();
-      console.Write("\x1b[01;33mtext");
+      console.Write(c.written);
     }
     EXPECT_EQ(c.outputIsTerminal ? screen.Shown() : out.Available(), c.shown)
-        << c.outputIsTerminal << c.colour;
+        << c.outputIsTerminal << c.colour << c.written;
   }
 
   // Ended by a signal, the reset still comes last.
-  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
-    Pty screen;
-    EXPECT_EXIT(
-        {
-          PosixConsole console(ChannelsFor(0, screen.terminal));
-          console.ResetAttributesAtEnd();
-          console.Write("\x1b[01;33mtext");
-          console.Flush();
-          raise(signal);
-        },
-        ::testing::KilledBySignal(signal), "");
-    EXPECT_EQ(screen.Shown(), "\x1b[01;33mtext\x1b[0m") << signal;
+  for (bool colour : {true, false}) {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+      Pty screen;
+      EXPECT_EXIT(
+          {
+            PosixConsole console(ChannelsFor(0, screen.terminal));
+            if (colour) console.ResetAttributesAtEnd();
+            console.Write("\x1b[01;33mtext");
+            console.Flush();
+            raise(signal);
+          },
+          ::testing::KilledBySignal(signal), "");
+      EXPECT_EQ(screen.Shown(), "\x1b[01;33mtext\x1b[0m") << signal << colour;
+    }
   }
 }
 

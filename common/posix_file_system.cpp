@@ -324,6 +324,20 @@ bool PosixFileSystem::IsReadableFile(std::string_view path) {
   return IsRegularFile(resolved) && access(resolved.c_str(), R_OK) == 0;
 }
 
+bool PosixFileSystem::IsPresent(std::string_view path) {
+  std::string resolved = Resolve(path);
+  struct stat info {};
+  if (lstat(resolved.c_str(), &info) == 0) return true;
+  return errno != ENOENT && errno != ENOTDIR;
+}
+
+std::string PosixFileSystem::WhyNotDirectory(std::string_view path) {
+  std::string resolved = Resolve(path);
+  struct stat info {};
+  if (stat(resolved.c_str(), &info) != 0) return std::strerror(errno);
+  return S_ISDIR(info.st_mode) ? std::string() : std::strerror(ENOTDIR);
+}
+
 bool PosixFileSystem::FileExists(std::string_view path) {
   return OpensForReadingAndWriting(Resolve(path));
 }

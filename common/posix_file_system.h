@@ -20,6 +20,8 @@ class PosixFileSystem final : public FileSystem {
   PreparedReplacement PrepareReplacement(std::string_view path) override;
   std::string WhyNotReadable(std::string_view path) override;
   std::string FullPath(std::string_view path) override;
+  bool IsPresent(std::string_view path) override;
+  std::string WhyNotDirectory(std::string_view path) override;
 
  private:
   bool unnamed_;

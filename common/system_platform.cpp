@@ -1,11 +1,11 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <stdlib.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
+#include "common/file_problem.h"
 #include "common/platform.h"
 #include "common/posix_clock.h"
 #include "common/posix_console.h"
@@ -39,11 +39,6 @@ void KeepStandardChannelsTaken() {
       close(opened);
     }
   }
-}
-
-bool IsDirectory(const std::string& path) {
-  struct stat info {};
-  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 // The scripted clock and byte make a run repeat exactly: always in the test executables,
@@ -82,11 +77,16 @@ SystemPlatform::SystemPlatform(int argc, char** argv) {
   console_ = std::make_unique<PosixConsole>();
   processes_ = std::make_unique<PosixProcessRunner>();
   std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-  platform_ = std::make_unique<Platform>(
-      Platform{*clock_, *unpredictable_, *files_, *console_, *processes_, OwnProgramPath(argv[0]),
-               std::move(arguments),
-               UserDirectoryOf({getenv("VORBIX_HOME"), getenv("XDG_DATA_HOME"), getenv("HOME")},
-                               IsDirectory)});
+  const char* vorbixHome = getenv("VORBIX_HOME");
+  UserDirectory user =
+      FindUserDirectory({vorbixHome, getenv("XDG_DATA_HOME"), getenv("HOME")}, *files_);
+  platform_ = std::make_unique<Platform>(Platform{*clock_, *unpredictable_, *files_, *console_,
+                                                  *processes_, OwnProgramPath(argv[0]),
+                                                  std::move(arguments), std::move(user.path)});
+  if (!user.problem.empty()) {
+    ReportFileProblem(*console_, *files_, platform_->programPath, "cannot use VORBIX_HOME",
+                      vorbixHome, user.problem);
+  }
 }
 
 SystemPlatform::~SystemPlatform() {

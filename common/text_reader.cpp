@@ -57,7 +57,7 @@ Text TextReader::ReadLine() {
   for (std::string_view rest = Buffered(); !rest.empty(); rest = Buffered()) {
     std::size_t end = 0;
     while (end < rest.size() && rest[end] != '\r' && rest[end] != '\n') {
-      filtering = filtering || IsControlByte(rest[end]);
+      filtering = filtering || MayStartControl(rest[end]);
       ++end;
     }
     if (filtering) {
@@ -68,6 +68,7 @@ Text TextReader::ReadLine() {
     Skip(end);
     if (end < rest.size()) break;
   }
+  if (filtering) line.Append(filter.Finish());
   SkipLineEnd();
   return line;
 }

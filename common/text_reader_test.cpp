@@ -41,6 +41,9 @@ TEST(TextReaderTest, LinesEndAtCrCrLfOrLf) {
       {"a\x1b]0;title\x07"
        "b\r\nc\x01\r\n",
        L{"ab", "c"}},
+      {"lead\xc2\r\nc1\xc2\x9b"
+       "6n\r\n",
+       L{"lead\xc2", "c16n"}},
   };
   for (const Case& c : cases) EXPECT_EQ(Lines(c.bytes), c.lines) << c.bytes;
 }

@@ -16,25 +16,28 @@ std::string WithClosingSlash(std::string path) {
 
 }  // namespace
 
-std::string UserDirectoryOf(const UserDirectorySettings& settings,
-                            bool (*isDirectory)(const std::string& path)) {
-  std::string candidate;
+UserDirectory FindUserDirectory(const UserDirectorySettings& settings, FileSystem& files) {
   if (IsSet(settings.vorbixHome)) {
-    candidate = settings.vorbixHome;
-  } else if (IsSet(settings.xdgDataHome)) {
+    // Named on purpose: a wrong name must not pass for "no user directory" unnoticed.
+    std::string problem = files.WhyNotDirectory(settings.vorbixHome);
+    if (!problem.empty()) return {{}, problem};
+    return {WithClosingSlash(settings.vorbixHome), {}};
+  }
+  std::string candidate;
+  if (IsSet(settings.xdgDataHome)) {
     candidate = WithClosingSlash(settings.xdgDataHome) + "vorbix";
   } else if (IsSet(settings.home)) {
     candidate = WithClosingSlash(settings.home) + ".local/share/vorbix";
   }
-  if (candidate.empty() || !isDirectory(candidate)) return {};
-  return WithClosingSlash(candidate);
+  if (candidate.empty() || !files.WhyNotDirectory(candidate).empty()) return {};
+  return {WithClosingSlash(candidate), {}};
 }
 
 std::string DataFilePath(FileSystem& files, std::string_view userDirectory,
                          std::string_view programPath, std::string_view name) {
   if (!userDirectory.empty()) {
     std::string own = std::string(userDirectory) + std::string(name);
-    if (files.IsReadableFile(own)) return own;
+    if (files.IsPresent(own)) return own;
   }
   return std::string(DirectoryOf(programPath)) + std::string(name);
 }
@@ -42,7 +45,7 @@ std::string DataFilePath(FileSystem& files, std::string_view userDirectory,
 std::string CurrentOrDataFilePath(FileSystem& files, std::string_view userDirectory,
                                   std::string_view programPath, std::string_view name) {
   std::string inCurrent(name);
-  if (userDirectory.empty() || files.IsReadableFile(inCurrent)) return inCurrent;
+  if (userDirectory.empty() || files.IsPresent(inCurrent)) return inCurrent;
   return DataFilePath(files, userDirectory, programPath, name);
 }
 

@@ -7,25 +7,32 @@
 
 namespace vorbix {
 
-// The user's own directory for the data files of an install the user cannot write to:
-// VORBIX_HOME when it is set, else XDG_DATA_HOME/vorbix (HOME/.local/share/vorbix when
-// XDG_DATA_HOME is unset or empty). The settings are the variables' values, null when unset.
-// Returns the directory with a closing "/" when it is an existing directory, else empty.
+// The variables that name the user's own directory, null when unset; an empty value counts
+// as unset.
 struct UserDirectorySettings {
   const char* vorbixHome;
   const char* xdgDataHome;
   const char* home;
 };
-std::string UserDirectoryOf(const UserDirectorySettings& settings,
-                            bool (*isDirectory)(const std::string& path));
 
-// A data file the program reads from its own directory: the user directory's copy when the
-// user directory holds a readable one, else the one beside the program.
+struct UserDirectory {
+  std::string path;     // with a closing "/"; empty when the user has none
+  std::string problem;  // why VORBIX_HOME names no directory; empty when it does or is unset
+};
+
+// The user's own directory for the data files of an install the user cannot write to:
+// VORBIX_HOME when it is set, else XDG_DATA_HOME/vorbix (HOME/.local/share/vorbix when
+// XDG_DATA_HOME is unset), when that is an existing directory. VORBIX_HOME that names no
+// directory gives none, with the reason, so that the program can say so.
+UserDirectory FindUserDirectory(const UserDirectorySettings& settings, FileSystem& files);
+
+// A data file the program reads from its own directory: the user directory's when there is
+// one there (readable or not: its failure is the error), else the one beside the program.
 std::string DataFilePath(FileSystem& files, std::string_view userDirectory,
                          std::string_view programPath, std::string_view name);
 
 // A data file the program reads from the current directory: without a user directory always
-// that one; with one, that one when it is readable, else DataFilePath's.
+// that one; with one, that one when it is there, else DataFilePath's.
 std::string CurrentOrDataFilePath(FileSystem& files, std::string_view userDirectory,
                                   std::string_view programPath, std::string_view name);
 

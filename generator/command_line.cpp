@@ -93,6 +93,9 @@ bool Matches(const SwitchTest& test, const Text& upper, std::string_view& value)
   return true;
 }
 
+// Looked for before any other switch: it changes every line end, the usage screen's too.
+constexpr std::string_view kLineFeedSwitch = "/LF";
+
 constexpr std::string_view kUsageLines[] = {
     "",
     kBannerLine,
@@ -129,6 +132,10 @@ Status ShowUsage(Console& console) {
 
 Status ParseCommandLine(const std::vector<std::string>& arguments, GeneratorSettings& settings,
                         Console& console) {
+  // /LF counts wherever it stands, also after /?, so the usage screen's lines end with it too.
+  for (const std::string& argument : arguments) {
+    if (UpperCase(argument) == kLineFeedSwitch) console.lineEnd = "\n";
+  }
   for (const std::string& argument : arguments) {
     Text upper = UpperCase(argument);
     for (const SwitchTest& test : kSwitches) {

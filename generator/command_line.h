@@ -11,7 +11,8 @@ namespace vorbix {
 
 // Applies the switches to the settings, argument by argument, each argument tried against
 // every switch in order. No argument is an error; /? shows the usage screen and ends the
-// run with exit code 0 before any later argument is looked at.
+// run with exit code 0 before any later argument is looked at. /LF anywhere sets the
+// console's line end to a bare line feed before anything is written.
 Status ParseCommandLine(const std::vector<std::string>& arguments, GeneratorSettings& settings,
                         Console& console);
 

@@ -109,6 +109,17 @@ TEST(CommandLineTest, UsageEndsTheRunAndLaterSwitchesAreNeverRead) {
   EXPECT_EQ(lines, 24);
   EXPECT_NE(console.output.find("\r\n  /W:<F>     : <F>=Specifed word filename [Vorbgen.Dat]\r\n"),
             std::string::npos);
+
+  // /LF anywhere, even after /?, ends the usage screen's lines too.
+  using Args = std::vector<std::string>;
+  for (const Args& arguments : {Args{"/?", "/lf"}, Args{"/LF", "/?"}}) {
+    GeneratorSettings lf;
+    FakeConsole lfConsole;
+    EXPECT_EQ(ParseCommandLine(arguments, lf, lfConsole).exitCode(), 0);
+    std::string expected = console.output;
+    std::erase(expected, '\r');
+    EXPECT_EQ(lfConsole.output, expected) << arguments[0];
+  }
 }
 
 }  // namespace

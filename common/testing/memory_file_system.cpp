@@ -190,6 +190,16 @@ bool MemoryFileSystem::IsReadableFile(std::string_view path) {
   return node != nullptr && !node->directory && node->readable;
 }
 
+bool MemoryFileSystem::IsPresent(std::string_view path) {
+  return NodeAt(Resolve(path)) != nullptr;
+}
+
+std::string MemoryFileSystem::WhyNotDirectory(std::string_view path) {
+  const Node* node = NodeAt(Resolve(path));
+  if (node == nullptr) return "No such file or directory";
+  return node->directory ? std::string() : "Not a directory";
+}
+
 bool MemoryFileSystem::FileExists(std::string_view path) {
   const Node* node = NodeAt(Resolve(path));
   return node != nullptr && !node->directory && node->readable && node->writable;

@@ -54,6 +54,8 @@ class MemoryFileSystem final : public FileSystem {
   std::string Resolve(std::string_view path) override;
   OpenedFile OpenForReading(std::string_view path) override;
   bool IsReadableFile(std::string_view path) override;
+  bool IsPresent(std::string_view path) override;
+  std::string WhyNotDirectory(std::string_view path) override;
   bool FileExists(std::string_view path) override;
   bool CanCreateFile(std::string_view path) override;
   PreparedReplacement PrepareReplacement(std::string_view path) override;

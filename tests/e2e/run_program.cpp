@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -43,6 +45,26 @@ void MakePipe(int fds[2]) {
   _exit(127);
 }
 
+// A pseudo-terminal as a pipe would be: the screen side to read, the program side to write.
+// Output processing is off, so the bytes arrive as written.
+bool MakeTerminal(int fds[2]) {
+  int screen = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (screen < 0) return false;
+  const char* name = grantpt(screen) == 0 && unlockpt(screen) == 0 ? ptsname(screen) : nullptr;
+  int program = name != nullptr ? open(name, O_RDWR | O_NOCTTY | O_CLOEXEC) : -1;
+  termios mode = {};
+  if (program < 0 || tcgetattr(program, &mode) != 0) {
+    if (program >= 0) close(program);
+    close(screen);
+    return false;
+  }
+  mode.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  tcsetattr(program, TCSANOW, &mode);
+  fds[0] = screen;
+  fds[1] = program;
+  return true;
+}
+
 using Deadline = std::chrono::steady_clock::time_point;
 
 // Milliseconds to wait for output before the deadline; -1 (no limit) without one.
@@ -55,10 +77,22 @@ int WaitBefore(const ProgramRequest& request, Deadline deadline) {
 
 }  // namespace
 
+bool PseudoTerminalsAvailable() {
+  int fds[2];
+  if (!MakeTerminal(fds)) return false;
+  close(fds[0]);
+  close(fds[1]);
+  return true;
+}
+
 ProgramRun RunProgram(const ProgramRequest& request) {
   int in[2], out[2], err[2];
   MakePipe(in);
-  MakePipe(out);
+  if (!request.outputOnTerminal) {
+    MakePipe(out);
+  } else if (!MakeTerminal(out)) {
+    throw std::runtime_error("no pseudo-terminal");
+  }
   MakePipe(err);
   Deadline deadline =
       std::chrono::steady_clock::now() + std::chrono::milliseconds(request.timeoutMs);

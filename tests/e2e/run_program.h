@@ -24,7 +24,13 @@ struct ProgramRequest {
   // this many milliseconds, so that a hang fails a test instead of blocking it.
   int timeoutMs = 0;
   bool closeOutput = false;  // started with standard output closed, as by ">&-"
+  // Standard output is a new pseudo-terminal (no controlling terminal, no output processing),
+  // and `output` is what reached its screen side. See PseudoTerminalsAvailable.
+  bool outputOnTerminal = false;
 };
+
+// Whether this system can open a pseudo-terminal for outputOnTerminal.
+bool PseudoTerminalsAvailable();
 
 // Runs a built program to its end and collects what it wrote.
 ProgramRun RunProgram(const ProgramRequest& request);

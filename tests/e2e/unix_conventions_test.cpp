@@ -9,6 +9,7 @@
 #include "common/version.h"
 #include "tests/e2e/generator_copy.h"
 #include "tests/e2e/program_copy.h"
+#include "tests/e2e/run_program.h"
 
 namespace vorbix {
 namespace {
@@ -190,8 +191,8 @@ TEST(SeedTest, TheSameSeedRepeatsARunAndMatchesTheScriptedClock) {
 }
 
 TEST(LineFeedTest, LfEndsEveryLineWithABareLineFeedAndChangesNothingElse) {
-  const std::vector<std::string> runs[] = {
-      {"/Q3"}, {"/STREAM", "/MY15"}, {"/HAIKU"}, {"/Q2", "/A"}, {"/STREAM", "/PR3", "/MY10"}};
+  const std::vector<std::string> runs[] = {{"/Q3"},       {"/STREAM", "/MY15"},         {"/HAIKU"},
+                                           {"/Q2", "/A"}, {"/STREAM", "/PR3", "/MY10"}, {"/?"}};
   Install install;
   install.dir.Write("vorbgen.dat", kFixtureWords);
   install.dir.Write("vorbgen.sen", kFixtureTemplates);
@@ -202,6 +203,51 @@ TEST(LineFeedTest, LfEndsEveryLineWithABareLineFeedAndChangesNothingElse) {
     ProgramRun lf = install.Run("vorbgen", withLf, {"VORBIX_SEED=77"});
     EXPECT_NE(crlf.output.find("\r\n"), std::string::npos) << arguments[0];
     EXPECT_EQ(lf.output, WithoutCarriageReturns(crlf.output)) << arguments[0];
+  }
+}
+
+// Every word of the fixture preceded by the colour setting of concealed text, as a word file
+// from elsewhere could have it.
+std::string ConcealedWords() {
+  std::string words;
+  std::string_view rest = kFixtureWords;
+  for (std::size_t end; (end = rest.find("\r\n")) != std::string_view::npos;
+       rest.remove_prefix(end + 2)) {
+    std::string_view line = rest.substr(0, end);
+    words += (line.starts_with(':') ? "" : "\x1b[8m") + std::string(line) + "\r\n";
+  }
+  return words;
+}
+
+TEST(TerminalResetTest, AnyColourSettingOnATerminalEndsWithTheDefaultAttributes) {
+  if (!PseudoTerminalsAvailable()) GTEST_SKIP() << "no pseudo-terminal";
+  const std::string reset = "\x1b[0m";
+  struct Case {
+    const char* label;
+    bool concealed;
+    std::vector<std::string> arguments;
+    bool terminal;
+    bool resetAtEnd;
+  } const cases[] = {
+      {"concealed words", true, {"/Q3"}, true, true},
+      {"colour switch", false, {"/Q3", "/A"}, true, true},
+      {"no colour", false, {"/Q3"}, true, false},
+      {"concealed words to a pipe", true, {"/Q3"}, false, false},
+  };
+  for (const Case& c : cases) {
+    Install install;
+    install.dir.Write("vorbgen.dat", c.concealed ? ConcealedWords() : kFixtureWords);
+    install.dir.Write("vorbgen.sen", kFixtureTemplates);
+    ProgramRun piped =
+        install.ProgramCopy::Run(c.arguments, {.program = install.dir.File("vorbgen")});
+    ProgramRun run = install.ProgramCopy::Run(
+        c.arguments, {.program = install.dir.File("vorbgen"), .outputOnTerminal = c.terminal});
+    EXPECT_EQ(run.exitCode, 0) << c.label << run.errors;
+    EXPECT_EQ(run.output.find("\x1b[8m") != std::string::npos, c.concealed) << c.label;
+    // The reset is the last output and the only change: the same run to a pipe has none.
+    EXPECT_EQ(run.output, piped.output + (c.resetAtEnd ? reset : "")) << c.label << "\n"
+                                                                      << run.output;
+    EXPECT_FALSE(piped.output.ends_with(reset)) << c.label;
   }
 }
 
@@ -275,6 +321,77 @@ TEST(UserDirectoryTest, EachPlaceOfTheUserDirectoryIsFoundAndNoneChangesNothing)
     std::string output = user.Run("vorbgen", {"/Q4"}, environment).output;
     bool own = output.find("zeppelin") != std::string::npos;
     EXPECT_EQ(own, c.directory != nullptr) << c.label << "\n" << output;
+  }
+}
+
+// A data file in the user directory that cannot be read (a directory of that name, which
+// not even root can read as a file) is the error, named with its path and reason; the
+// program's own copy never stands in for it.
+TEST(UserDirectoryTest, AnUnreadableFileInTheUserDirectoryIsTheErrorAndNoneStandsIn) {
+  struct Case {
+    const char* program;
+    std::vector<std::string> arguments;
+    const char* name;    // the file in the user directory that cannot be read
+    const char* action;  // what standard error says could not be done with it
+  };
+  const Case cases[] = {
+      {"vorbgen", {"/Q1"}, "vorbgen.dat", "cannot open word file"},
+      {"vorbgen", {"/Q1"}, "vorbgen.sen", "cannot open template file"},
+      {"vorbsift", {"new.dat"}, "vorbgen.dat", "cannot open word file"},
+      {"vorbsift", {"new.dat"}, "Vorbgen.Dct", "cannot open dictionary"},
+      {"vorbmix", {"0", "1"}, "vorbgen.dat", "cannot copy word file"},
+  };
+  for (const Case& c : cases) {
+    UserSetup user;
+    fs::create_directory(user.UserFile(c.name));
+    ProgramRun run = user.Run(c.program, c.arguments);
+    std::string label = std::string(c.program) + " " + c.name;
+    EXPECT_EQ(run.errors, std::string(c.program) + ": " + c.action + " " + user.UserFile(c.name) +
+                              ": Is a directory\n")
+        << label;
+    if (std::string(c.program) != "vorbmix") {
+      EXPECT_NE(run.exitCode, 0) << label;
+    }
+    EXPECT_FALSE(fs::exists(user.UserFile("new.dat"))) << label;
+    EXPECT_FALSE(fs::exists(user.UserFile("vorbgen.tmp"))) << label;
+  }
+}
+
+// A VORBIX_HOME that names no directory is said by every program, which then goes on with no
+// user directory at all.
+TEST(UserDirectoryTest, AVorbixHomeThatNamesNoDirectoryIsSaidAndNoneIsUsed) {
+  struct Case {
+    const char* program;
+    std::vector<std::string> arguments;
+    const char* made;  // the file the run makes beside the programs
+  };
+  const Case cases[] = {
+      {"vorbgen", {"/Q1"}, nullptr},
+      {"vorbsift", {"new.dat"}, "new.dat"},
+      {"vorbmix", {"0", "1"}, "vorbgen.tmp"},
+  };
+  for (const Case& c : cases) {
+    for (const char* place : {"nowhere", "a-file"}) {
+      UserSetup user;
+      user.home.Write("a-file", "not a directory");
+      user.home.Write(".local/share/vorbix/vorbgen.dat", ":NOUN\r\nzeppelin\r\n:END\r\n");
+      // Run beside the programs: without a user directory, that is where everything is.
+      ProgramRun run =
+          user.install.Run(c.program, c.arguments,
+                           {"HOME=" + user.home.path(), "VORBIX_HOME=" + user.home.File(place)});
+      std::string label = std::string(c.program) + " " + place;
+      EXPECT_EQ(
+          run.errors,
+          std::string(c.program) + ": cannot use VORBIX_HOME " + user.home.File(place) + ": " +
+              (place == std::string("a-file") ? "Not a directory" : "No such file or directory") +
+              "\n")
+          << label;
+      EXPECT_EQ(run.exitCode, 0) << label << run.output;
+      EXPECT_EQ(run.output.find("zeppelin"), std::string::npos) << label;
+      if (c.made != nullptr) {
+        EXPECT_TRUE(fs::exists(user.install.dir.File(c.made))) << label;
+      }
+    }
   }
 }
 
