@@ -4,6 +4,7 @@
 
 #include "checker/empty_sections.h"
 #include "common/text_helpers.h"
+#include "common/utf8_cut.h"
 #include "sentences/phrase_kinds.h"
 
 namespace vorbix {
@@ -22,14 +23,15 @@ void CheckEntry(const WordFileLine& line, const Lexicon& lexicon, FileProblems& 
     return;
   }
   if (line.text.size() > WordText::kCapacity) {
-    problems.push_back({line.number, "entry longer than " + std::to_string(WordText::kCapacity) +
-                                         " characters becomes " +
-                                         Quoted(line.text.substr(0, WordText::kCapacity))});
+    problems.push_back(
+        {line.number,
+         "entry longer than " + std::to_string(WordText::kCapacity) + " characters becomes " +
+             Quoted(line.text.substr(0, Utf8CutLength(line.text, WordText::kCapacity)))});
   }
 }
 
 void CheckMarkers(const WordFileLine& line, const Lexicon& lexicon, FileProblems& problems) {
-  std::string_view kept = line.text.substr(0, std::min(line.text.size(), WordText::kCapacity));
+  std::string_view kept = line.text.substr(0, Utf8CutLength(line.text, WordText::kCapacity));
   for (char marker : kWordMarkers) {
     if (kept.find(marker) == std::string_view::npos) continue;
     std::string empty = EmptySectionOf(marker, lexicon);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/testing/fake_console.h"
+#include "common/testing/utf8_cut_cases.h"
 
 namespace vorbix {
 namespace {
@@ -90,6 +91,12 @@ TEST(CommandLineTest, SwitchesSetTheirSettingsInAnyCase) {
        [](const GeneratorSettings& s) { return s.quoteCount == 1 && !s.haikuMode; }, "ignored"},
   };
   for (const Case& c : cases) EXPECT_TRUE(c.holds(Parse(c.arguments))) << c.what;
+}
+
+TEST(CommandLineTest, TheWordFileNameCutAt16KeepsWholeCharacters) {
+  for (const Utf8CutCase& c : Utf8CutCases(16, 'A')) {
+    EXPECT_EQ(Parse({"/W:" + c.text}).wordFileName.str(), c.kept) << c.what;
+  }
 }
 
 TEST(CommandLineTest, UsageEndsTheRunAndLaterSwitchesAreNeverRead) {
