@@ -19,6 +19,8 @@ constexpr std::string_view kHelpLines[] = {
     "  /STREAM    paragraphs              /SPEECH    a speech",
     "  /W:<F>     word file <F>           /LF        LF line ends instead of CR LF",
     "  /A, /NA    colour codes on, off    /?         the full list of switches",
+    "  /BARE      the text alone, for greetings, bots and fortune files: no header,",
+    "             no empty lines around it, LF line ends, a \"%\" line between quotes",
     "  -h, --help this help               --version  the version",
     "",
     "VORBIX_SEED=N makes a run repeat exactly. VORBIX_HOME, or else",
@@ -49,7 +51,7 @@ Status Run(GeneratorWorld& world) {
   world.screen.layout = LayoutState{};
   SeedAtStart(world.draws);
   VORBIX_RETURN_IF_ENDED(ParseCommandLine(platform.arguments, settings, platform.console));
-  world.output.SetBare(settings.bareOutput);
+  world.output.SetBare(settings.bareOutput, settings.ansiEnabled);
   if (settings.lineFeedEnds || settings.bareOutput) platform.console.lineEnd = "\n";
   world.output.lineEnd = platform.console.lineEnd;
   FixUpLayout(world);

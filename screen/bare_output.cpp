@@ -77,20 +77,24 @@ void BareOutput::Take(char c) {
       }
       return;
   }
-  held_ += c;
-  heldCodes_ += c;
+  HoldCode(c);
 }
 
-// A code is kept whole: escape and the byte after it, with the parameter bytes and the final
-// byte of a control sequence; Ctrl-C and its colour digit.
+// A code is taken whole: escape and the byte after it, with the parameter bytes and the
+// final byte of a control sequence; Ctrl-C and its colour digit.
 void BareOutput::TakeCode(char c) {
-  held_ += c;
-  heldCodes_ += c;
+  HoldCode(c);
   if (code_ == Code::kEscape && c == '[') {
     code_ = Code::kControlSequence;
   } else if (code_ != Code::kControlSequence || c < 0x20 || c > 0x3F) {
     code_ = Code::kNone;
   }
+}
+
+void BareOutput::HoldCode(char c) {
+  if (!keepCodes_) return;
+  held_ += c;
+  heldCodes_ += c;
 }
 
 void BareOutput::TakeText(char c) {

@@ -13,14 +13,19 @@ namespace vorbix {
 // prompts), no status line, no carriage returns, no empty line before the first text or
 // after the last, at most one empty line in a row, no blank (space or tab) at the end of a
 // line, and a line holding only "%" between quotes; every line it writes ends with a line
-// feed. Colour codes (escape "[" ... final byte, Ctrl-C and the byte after it) are kept,
-// moved past the blanks they follow when those are dropped. Key reads are passed on, so a
-// bare run reads the same keys as a plain one.
+// feed. Colour codes (escape "[" ... final byte, Ctrl-C and the byte after it) are kept when
+// asked for, moved past the blanks they follow when those are dropped, else dropped. Key reads are
+// passed on, so a bare run reads the same keys as a plain one.
 class BareOutput final : public Console {
  public:
   explicit BareOutput(Console& console) : console_(console) {}
 
-  void SetBare(bool bare) { bare_ = bare; }
+  // Bare or plain; a bare output keeps colour codes (the run's own and those of data files)
+  // only when asked to.
+  void SetBare(bool bare, bool keepColourCodes = true) {
+    bare_ = bare;
+    keepCodes_ = keepColourCodes;
+  }
   bool bare() const { return bare_; }
 
   void Write(std::string_view bytes) override;
@@ -43,12 +48,14 @@ class BareOutput final : public Console {
 
   void Take(char c);
   void TakeCode(char c);
+  void HoldCode(char c);
   void TakeText(char c);
   void EndLine();
   void Put(std::string_view bytes) { console_.Write(bytes); }
 
   Console& console_;
   bool bare_ = false;
+  bool keepCodes_ = true;
   int asides_ = 0;
   Code code_ = Code::kNone;
   bool started_ = false;        // text has been written

@@ -25,10 +25,10 @@ Step Aside(std::string bytes) {
 }
 const Step kKey{Step::kKey, ""};
 
-std::string Shown(bool bare, const std::vector<Step>& steps) {
+std::string Shown(bool bare, const std::vector<Step>& steps, bool keepCodes = true) {
   FakeConsole console;
   BareOutput output(console);
-  output.SetBare(bare);
+  output.SetBare(bare, keepCodes);
   for (const Step& step : steps) {
     switch (step.kind) {
       case Step::kWrite:
@@ -104,6 +104,17 @@ TEST(BareOutputTest, ShowsTheTextAloneLineByLine) {
     for (const Step& step : c.steps) plain += step.bytes;
     EXPECT_EQ(Shown(false, c.steps), plain) << c.what;
   }
+}
+
+// Without /A a bare run shows no colour code at all, not even one kept from a data file.
+TEST(BareOutputTest, ColourCodesAreDroppedUnlessAskedFor) {
+  std::vector<Step> steps = {
+      W("\x1b[00;01;33mThe \x1b[8mhidden\x1b[0m \x03"
+        "2word \x1b[00;37m\r\n\x1b[00;37m")};
+  EXPECT_EQ(Shown(true, steps, false), "The hidden word\n");
+  EXPECT_EQ(Shown(true, steps, true),
+            "\x1b[00;01;33mThe \x1b[8mhidden\x1b[0m \x03"
+            "2word\x1b[00;37m\x1b[00;37m\n");
 }
 
 TEST(BareOutputTest, AWaitForAKeyShowsTheEndedLineFirst) {
