@@ -10,6 +10,11 @@ bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
+// A byte that is neither blank, line end nor the start of a code: text.
+bool IsText(char c) {
+  return !IsBlank(c) && c != '\r' && c != '\n' && c != kEscape && c != kWwivColourMark;
+}
+
 }  // namespace
 
 void BareOutput::Write(std::string_view bytes) {
@@ -18,7 +23,21 @@ void BareOutput::Write(std::string_view bytes) {
     return;
   }
   if (asides_ > 0) return;
-  for (char c : bytes) Take(c);
+  // Text and the blanks between its words go on whole; blanks with no text after them in
+  // these bytes, line ends and codes are judged a byte at a time.
+  for (std::size_t i = 0; i < bytes.size();) {
+    std::size_t end = i, textEnd = i;
+    while (code_ == Code::kNone && end < bytes.size() &&
+           (IsText(bytes[end]) || IsBlank(bytes[end]))) {
+      if (!IsBlank(bytes[end++])) textEnd = end;
+    }
+    if (textEnd > i) {
+      TakeText(bytes.substr(i, textEnd - i));
+      i = textEnd;
+    } else {
+      Take(bytes[i++]);
+    }
+  }
 }
 
 char BareOutput::ReadKey() {
@@ -73,7 +92,7 @@ void BareOutput::Take(char c) {
       if (IsBlank(c)) {
         held_ += c;
       } else {
-        TakeText(c);
+        TakeText(std::string_view(&c, 1));
       }
       return;
   }
@@ -97,7 +116,7 @@ void BareOutput::HoldCode(char c) {
   heldCodes_ += c;
 }
 
-void BareOutput::TakeText(char c) {
+void BareOutput::TakeText(std::string_view text) {
   if (!lineHasText_) {
     if (lineEndHeld_) Put("\n");
     if (started_ && quoteBegun_) {
@@ -110,10 +129,12 @@ void BareOutput::TakeText(char c) {
     lineEndHeld_ = quoteBegun_ = emptyLineSeen_ = false;
     lineHasText_ = started_ = true;
   }
-  Put(held_);
-  held_.clear();
-  heldCodes_.clear();
-  Put(std::string_view(&c, 1));
+  if (!held_.empty()) {
+    Put(held_);
+    held_.clear();
+    heldCodes_.clear();
+  }
+  Put(text);
 }
 
 // The blanks at a line's end go; its codes stay, before the line end when the line holds

@@ -49,7 +49,7 @@ class BareOutput final : public Console {
   void Take(char c);
   void TakeCode(char c);
   void HoldCode(char c);
-  void TakeText(char c);
+  void TakeText(std::string_view text);
   void EndLine();
   void Put(std::string_view bytes) { console_.Write(bytes); }
 
