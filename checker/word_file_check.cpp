@@ -8,10 +8,17 @@
 #include "checker/empty_sections.h"
 #include "checker/file_shape.h"
 #include "common/text_helpers.h"
+#include "common/utf8_cut.h"
 #include "sentences/phrase_kinds.h"
 
 namespace vorbix {
 namespace {
+
+// What the loader keeps of an entry: its first characters up to the capacity, never cut
+// inside a UTF-8 character.
+std::string_view KeptOf(std::string_view entry) {
+  return entry.substr(0, Utf8CutLength(entry, WordText::kCapacity));
+}
 
 std::string Quoted(std::string_view text) {
   return "\"" + std::string(text) + "\"";
@@ -66,7 +73,7 @@ std::string AsPrinted(std::string_view entry) {
 
 // Only the characters the table keeps can print.
 void CheckGluedMarkers(const WordFileLine& line, FileProblems& problems) {
-  std::string_view kept = line.text.substr(0, std::min(line.text.size(), WordText::kCapacity));
+  std::string_view kept = KeptOf(line.text);
   std::string glued;
   for (std::size_t at = 0; at < kept.size(); ++at) {
     if (IsMarker(kept[at]) && IsGlued(kept, at) && glued.find(kept[at]) == std::string::npos) {
@@ -98,12 +105,11 @@ void CheckTab(const WordFileLine& line, FileProblems& problems) {
 void CheckLength(const WordFileLine& line, FileProblems& problems) {
   if (line.text.size() <= WordText::kCapacity) return;
   problems.push_back({line.number, "entry longer than " + std::to_string(WordText::kCapacity) +
-                                       " characters becomes " +
-                                       Quoted(line.text.substr(0, WordText::kCapacity))});
+                                       " characters becomes " + Quoted(KeptOf(line.text))});
 }
 
 void CheckMarkers(const WordFileLine& line, const Lexicon& lexicon, EmptySectionUses& emptyUses) {
-  std::string_view kept = line.text.substr(0, std::min(line.text.size(), WordText::kCapacity));
+  std::string_view kept = KeptOf(line.text);
   for (char marker : kWordMarkers) {
     if (kept.find(marker) == std::string_view::npos) continue;
     std::string empty = EmptySectionOf(marker, lexicon);
@@ -226,7 +232,7 @@ void WalkEntry(const WordFileLine& line, const Lexicon& lexicon, WordFileWalk& w
     record.lastDropped = line.number;
     return;
   }
-  std::string_view kept = line.text.substr(0, std::min(line.text.size(), WordText::kCapacity));
+  std::string_view kept = KeptOf(line.text);
   if (kept.find_first_of(OwnMarkers(line.section)) == std::string_view::npos) {
     record.plainEntry = true;
   }

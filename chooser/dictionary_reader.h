@@ -11,6 +11,7 @@
 #include "common/short_string.h"
 #include "common/terminal_control.h"
 #include "common/text_reader.h"
+#include "common/utf8_cut.h"
 
 namespace vorbix {
 
@@ -103,7 +104,9 @@ int DictionaryReader::ReadBufferedEntries(uint16_t wanted, Visit& visit, bool& g
         line_ = WithoutTerminalControl(rest);
         rest = line_.view();
       }
-      if (!visit(mask, rest.substr(0, std::min(rest.size(), Text::kCapacity)))) {
+      if (rest.size() > Text::kCapacity)
+        rest = rest.substr(0, Utf8CutLength(rest, Text::kCapacity));
+      if (!visit(mask, rest)) {
         text_.Skip(lineEnd + 1);
         goOn = false;
         return 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chooser/chooser_test_world.h"
+#include "common/testing/utf8_cut_cases.h"
 
 namespace vorbix {
 namespace {
@@ -91,6 +92,25 @@ TEST(FillFromDictionaryTest, TheWordIsTheTrimmedRestOfTheLineCutTo21) {
     ASSERT_TRUE(world.Fill().ok()) << c.line;
     EXPECT_TRUE(world.IsFullOf(NOUN, c.word))
         << c.line << " gave " << world.lexicon.Entry(NOUN, 1).str();
+  }
+}
+
+// The rest of a line is cut at 255 before it is trimmed, the word at 21 after; both cuts keep
+// whole characters, in entries read in place and in the last one, read across refills.
+TEST(FillFromDictionaryTest, CutsOfTheLineAndTheWordKeepWholeCharacters) {
+  constexpr std::size_t kWordCut = 21, kLineCut = 255, kShortWord = 10;
+  std::vector<Utf8CutCase> cases = Utf8CutCases(kWordCut);
+  for (Utf8CutCase c : Utf8CutCases(kShortWord)) {
+    c.text = std::string(kLineCut - kShortWord - 1, ' ') + c.text;
+    cases.push_back(c);
+  }
+  for (const Utf8CutCase& c : cases) {
+    FillWorld world;
+    // The blank after the number belongs to the rest of the line.
+    world.WriteDictionary("1 " + c.text + "\r\n1 " + c.text + "\r\n");
+    ASSERT_TRUE(world.Fill().ok()) << c.what;
+    EXPECT_TRUE(world.IsFullOf(NOUN, c.kept))
+        << c.what << " gave " << world.lexicon.Entry(NOUN, 1).str();
   }
 }
 

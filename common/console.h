@@ -23,10 +23,26 @@ class Console {
   // Colour codes are being written: when standard output is a terminal, the program's last
   // output (also when a signal ends it) resets the attributes to the terminal's default.
   virtual void ResetAttributesAtEnd() {}
+  // What is written between these two is a header or a prompt around the generated text,
+  // which a console that shows the text alone leaves out; other consoles write it as usual.
+  virtual void BeginAside() {}
+  virtual void EndAside() {}
 
   // What ends every line written to standard output: CR LF, or a bare line feed for files
   // and pipes read by Unix tools.
   std::string_view lineEnd = "\r\n";
+};
+
+// Marks what is written while it lives as an aside (see Console::BeginAside).
+class AsideScope {
+ public:
+  explicit AsideScope(Console& console) : console_(console) { console_.BeginAside(); }
+  ~AsideScope() { console_.EndAside(); }
+  AsideScope(const AsideScope&) = delete;
+  AsideScope& operator=(const AsideScope&) = delete;
+
+ private:
+  Console& console_;
 };
 
 // Writes the text followed by the console's line end, as plain bytes.

@@ -6,10 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "common/utf8_cut.h"
+
 namespace vorbix {
 
 // A byte text of fixed capacity N (1 to 255). Every store and every append keeps only
 // the first N characters, so a value never grows past its capacity and never allocates.
+// A store, an append of a text or a replacement that is cut never ends inside a UTF-8
+// character that the bytes given complete (see utf8_cut.h); a single character appended to
+// a full text is dropped.
 template <std::size_t N>
 class ShortString {
   static_assert(N >= 1 && N <= 255, "capacity must be 1 to 255");
@@ -26,7 +31,7 @@ class ShortString {
   }
 
   void Assign(std::string_view text) {
-    length_ = static_cast<uint8_t>(text.size() < N ? text.size() : N);
+    length_ = static_cast<uint8_t>(text.size() <= N ? text.size() : Utf8CutLength(text, N));
     if (length_ > 0) std::memcpy(chars_, text.data(), length_);
   }
   ShortString& operator=(std::string_view text) {
@@ -49,6 +54,8 @@ class ShortString {
     std::size_t take = text.size() < room ? text.size() : room;
     if (take > 0) std::memcpy(chars_ + length_, text.data(), take);
     length_ = static_cast<uint8_t>(length_ + take);
+    if (take < text.size())
+      length_ -= static_cast<uint8_t>(Utf8BytesToDrop(view(), text.substr(take)));
     return *this;
   }
   ShortString& Append(char c) {
@@ -68,9 +75,21 @@ class ShortString {
     std::size_t put = text.size() < N - start ? text.size() : N - start;
     std::size_t room = N - start - put, rest = length_ - end;
     std::size_t kept = rest < room ? rest : room;
+    // The first bytes that the cut leaves out, taken before the move overwrites them.
+    char cutOff[3];
+    std::size_t cutOffSize = 0;
+    for (std::size_t i = put; i < text.size() && cutOffSize < 3; ++i)
+      cutOff[cutOffSize++] = text[i];
+    for (std::size_t i = end + kept; i < length_ && cutOffSize < 3; ++i) {
+      cutOff[cutOffSize++] = chars_[i];
+    }
     std::memmove(chars_ + start + put, chars_ + end, kept);
     if (put > 0) std::memcpy(chars_ + start, text.data(), put);
     length_ = static_cast<uint8_t>(start + put + kept);
+    if (cutOffSize > 0) {
+      length_ -=
+          static_cast<uint8_t>(Utf8BytesToDrop(view(), std::string_view(cutOff, cutOffSize)));
+    }
   }
 
   // Keeps the first n characters (n at most the length).

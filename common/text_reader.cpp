@@ -10,6 +10,23 @@ namespace {
 
 constexpr char kEndOfText = 26;
 
+// The start of a line: what a text holds and the few bytes after it that tell whether the
+// cut to the text's capacity would split a character.
+class LineStart {
+ public:
+  void Append(std::string_view bytes) {
+    std::size_t take = bytes.size() < kRoom - size_ ? bytes.size() : kRoom - size_;
+    if (take > 0) std::memcpy(bytes_ + size_, bytes.data(), take);
+    size_ += take;
+  }
+  std::string_view view() const { return std::string_view(bytes_, size_); }
+
+ private:
+  static constexpr std::size_t kRoom = Text::kCapacity + 3;
+  char bytes_[kRoom];
+  std::size_t size_ = 0;
+};
+
 }  // namespace
 
 TextReader::TextReader(InputFile& file, std::size_t blockSize)
@@ -49,7 +66,7 @@ void TextReader::SkipLineEnd() {
 }
 
 Text TextReader::ReadLine() {
-  Text line;
+  LineStart line;
   TerminalControlFilter filter;
   // The filter only takes over once a line shows a byte it might drop; from then on it
   // sees every byte of the line, so a sequence split across refills is still dropped whole.
@@ -70,7 +87,7 @@ Text TextReader::ReadLine() {
   }
   if (filtering) line.Append(filter.Finish());
   SkipLineEnd();
-  return line;
+  return Text(line.view());
 }
 
 }  // namespace vorbix

@@ -25,6 +25,9 @@ uint16_t Word(std::string_view value) {
   return static_cast<uint16_t>(Number(value));
 }
 
+constexpr std::string_view kBareSwitch = "/BARE";
+constexpr std::string_view kUsageSwitch = "/?";
+
 // The order is behaviour: one argument may pass several tests, and the later ones win.
 constexpr SwitchTest kSwitches[] = {
     {"/HAIKU", Match::Whole,
@@ -78,8 +81,9 @@ constexpr SwitchTest kSwitches[] = {
      [](GeneratorSettings& s, std::string_view v) { s.topicChange = LowByte(v); }},
     {"/W:", Match::Prefix, [](GeneratorSettings& s, std::string_view v) { s.wordFileName = v; }},
     {"/LF", Match::Whole, [](GeneratorSettings& s, std::string_view) { s.lineFeedEnds = true; }},
+    {kBareSwitch, Match::Whole,
+     [](GeneratorSettings& s, std::string_view) { s.bareOutput = true; }},
 };
-constexpr std::string_view kUsageSwitch = "/?";
 
 // Whether the upper-cased argument is this switch; when it is a prefix switch, `value` is set
 // to the text after the switch.
@@ -128,6 +132,14 @@ constexpr std::string_view kUsageLines[] = {
 Status ShowUsage(Console& console) {
   for (std::string_view line : kUsageLines) WriteLine(console, line);
   return Status::Exit(0);
+}
+
+bool AsksForBareOutput(const std::vector<std::string>& arguments) {
+  for (const std::string& argument : arguments) {
+    if (MatchesUpperCase(argument, kBareSwitch)) return true;
+    if (argument == kUsageSwitch) return false;
+  }
+  return false;
 }
 
 Status ParseCommandLine(const std::vector<std::string>& arguments, GeneratorSettings& settings,

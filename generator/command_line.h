@@ -16,6 +16,10 @@ namespace vorbix {
 Status ParseCommandLine(const std::vector<std::string>& arguments, GeneratorSettings& settings,
                         Console& console);
 
+// Whether the arguments that ParseCommandLine would look at ask for the text alone, so that
+// the run knows it before the command line is read.
+bool AsksForBareOutput(const std::vector<std::string>& arguments);
+
 // Writes the usage screen as plain lines and ends the run with exit code 0.
 Status ShowUsage(Console& console);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/testing/fake_console.h"
+#include "common/testing/utf8_cut_cases.h"
 
 namespace vorbix {
 namespace {
@@ -90,6 +91,31 @@ TEST(CommandLineTest, SwitchesSetTheirSettingsInAnyCase) {
        [](const GeneratorSettings& s) { return s.quoteCount == 1 && !s.haikuMode; }, "ignored"},
   };
   for (const Case& c : cases) EXPECT_TRUE(c.holds(Parse(c.arguments))) << c.what;
+}
+
+// /BARE is a whole switch that no other switch takes as its own, and the run learns of it
+// before the command line is read, as far as the usage switch lets the arguments be read.
+TEST(CommandLineTest, BareIsItsOwnSwitchAndKnownBeforehand) {
+  using Args = std::vector<std::string>;
+  const struct {
+    Args arguments;
+    bool bare;
+  } cases[] = {
+      {Args{"/bare"}, true},        {Args{"/Q3", "/BaRe"}, true}, {Args{"/BAREFOOT"}, false},
+      {Args{"/BAR"}, false},        {Args{"BARE"}, false},        {Args{"/BARE", "/?"}, true},
+      {Args{"/?", "/BARE"}, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(AsksForBareOutput(c.arguments), c.bare) << c.arguments.back();
+  }
+  EXPECT_TRUE(Parse({"/bare"}).bareOutput);
+  EXPECT_FALSE(Parse({"/BAREFOOT"}).bareOutput);
+}
+
+TEST(CommandLineTest, TheWordFileNameCutAt16KeepsWholeCharacters) {
+  for (const Utf8CutCase& c : Utf8CutCases(16, 'A')) {
+    EXPECT_EQ(Parse({"/W:" + c.text}).wordFileName.str(), c.kept) << c.what;
+  }
 }
 
 TEST(CommandLineTest, UsageEndsTheRunAndLaterSwitchesAreNeverRead) {

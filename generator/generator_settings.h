@@ -18,6 +18,7 @@ struct GeneratorSettings : LexiconSettings, ScreenSettings {
   int16_t shuffleCount = 0;
   int32_t minimumForm = 0;
   bool lineFeedEnds = false;  // /LF: lines end with LF alone
+  bool bareOutput = false;    // /BARE: the generated text alone
 };
 
 // The banner line of the status line and the usage screen: 70 characters.

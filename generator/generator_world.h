@@ -7,6 +7,7 @@
 #include "generator/generator_settings.h"
 #include "lexicon/draw_context.h"
 #include "lexicon/lexicon.h"
+#include "screen/bare_output.h"
 #include "screen/screen.h"
 #include "sentences/sentence_context.h"
 #include "sentences/template_store.h"
@@ -14,7 +15,8 @@
 namespace vorbix {
 
 // Every record of one generator run, created once at start and kept until the run ends.
-// The word draws and the text layout share one random source.
+// The word draws and the text layout share one random source; everything the run shows goes
+// through `output`, which /BARE reduces to the generated text.
 struct GeneratorWorld {
   explicit GeneratorWorld(Platform& platform);
 
@@ -23,6 +25,7 @@ struct GeneratorWorld {
   Lexicon lexicon;
   RandomSource random;
   DrawContext draws;
+  BareOutput output;
   Screen screen;
   TemplateStore store;
   SentenceContext sentences;

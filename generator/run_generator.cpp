@@ -19,6 +19,8 @@ constexpr std::string_view kHelpLines[] = {
     "  /STREAM    paragraphs              /SPEECH    a speech",
     "  /W:<F>     word file <F>           /LF        LF line ends instead of CR LF",
     "  /A, /NA    colour codes on, off    /?         the full list of switches",
+    "  /BARE      the text alone, for greetings, bots and fortune files: no header,",
+    "             no empty lines around it, LF line ends, a \"%\" line between quotes",
     "  -h, --help this help               --version  the version",
     "",
     "VORBIX_SEED=N makes a run repeat exactly. VORBIX_HOME, or else",
@@ -27,7 +29,7 @@ constexpr std::string_view kHelpLines[] = {
 };
 
 void ShowClosingBanner(GeneratorWorld& world) {
-  world.platform.console.WriteAt(0, 0, kBannerLine, kYellowOnBlue);
+  world.output.WriteAt(0, 0, kBannerLine, kYellowOnBlue);
 }
 
 // Angle mode needs room to swing; both bounds of the angle start at the line length.
@@ -42,18 +44,22 @@ Status Run(GeneratorWorld& world) {
   Platform& platform = world.platform;
   GeneratorSettings& settings = world.settings;
   InitLexicon(world.lexicon, settings, world.draws.speechTopic, kGeneratorNameCapacity);
-  platform.console.WriteAt(0, 0, kBannerLine, kBrightWhiteOnBlue);
+  // A bare run draws no status line, not even the one before its command line is read.
+  world.output.SetBare(AsksForBareOutput(platform.arguments));
+  world.output.WriteAt(0, 0, kBannerLine, kBrightWhiteOnBlue);
   // Every other setting already holds its default: the world was made for this run.
   world.screen.layout = LayoutState{};
   SeedAtStart(world.draws);
   VORBIX_RETURN_IF_ENDED(ParseCommandLine(platform.arguments, settings, platform.console));
-  if (settings.lineFeedEnds) platform.console.lineEnd = "\n";
+  world.output.SetBare(settings.bareOutput, settings.ansiEnabled);
+  if (settings.lineFeedEnds || settings.bareOutput) platform.console.lineEnd = "\n";
+  world.output.lineEnd = platform.console.lineEnd;
   FixUpLayout(world);
   if (settings.ansiEnabled) platform.console.ResetAttributesAtEnd();
   SeedAfterOptions(world.draws, settings.shuffleCount);
-  VORBIX_RETURN_IF_ENDED(LoadWordFile(
-      world.lexicon, settings, world.draws.savedPhrase,
-      {platform.files, platform.console, platform.programPath, platform.userDirectory}));
+  VORBIX_RETURN_IF_ENDED(
+      LoadWordFile(world.lexicon, settings, world.draws.savedPhrase,
+                   {platform.files, world.output, platform.programPath, platform.userDirectory}));
   world.screen.layout.lastChar = ':';
   VORBIX_RETURN_IF_ENDED(RunLoop(world));
   ShowClosingBanner(world);
@@ -65,7 +71,8 @@ Status Run(GeneratorWorld& world) {
 GeneratorWorld::GeneratorWorld(Platform& platform)
     : platform(platform),
       draws(lexicon, settings, random, platform.clock, platform.unpredictable),
-      screen(platform.console, settings, random, kBannerLine),
+      output(platform.console),
+      screen(output, settings, random, kBannerLine),
       sentences{.draws = draws,
                 .screen = screen,
                 .store = store,
@@ -85,6 +92,7 @@ int RunGenerator(Platform& platform) {
     // The word tables and the template store are large: keep them off the stack.
     auto world = std::make_unique<GeneratorWorld>(platform);
     Status status = Run(*world);
+    world->output.Finish();
     platform.console.Flush();
     return status.exitCode();
   });

@@ -37,12 +37,15 @@ void StirUntilTheTickMoves(GeneratorWorld& world, uint8_t tick) {
 
 Status RunStream(GeneratorWorld& world) {
   Screen& screen = world.screen;
-  PlainLineEnd(screen);
-  SetColour(screen, HeaderColour(world.settings));
-  WriteText(screen, kStreamHeader);
-  SetColour(screen, 0);
-  PlainLineEnd(screen);
-  PlainLineEnd(screen);
+  {
+    AsideScope header(world.output);
+    PlainLineEnd(screen);
+    SetColour(screen, HeaderColour(world.settings));
+    WriteText(screen, kStreamHeader);
+    SetColour(screen, 0);
+    PlainLineEnd(screen);
+    PlainLineEnd(screen);
+  }
   uint8_t tick = ReadTickByte(world.platform.clock);
   screen.layout.column = 0;
   screen.layout.lineCount = 0;
@@ -67,10 +70,13 @@ Status RunRepeatLoop(GeneratorWorld& world) {
     screen.layout.lineCount = 0;
     screen.layout.column = 0;
     VORBIX_RETURN_IF_ENDED(WriteQuote(world));
-    SetColour(screen, kPromptColour);
-    WriteText(screen, kRepeatPrompt);
-    world.platform.console.WriteAt(0, 0, screen.bannerLine, kBrightWhiteOnBlue);
-    char key = world.platform.console.ReadKey();
+    {
+      AsideScope prompt(world.output);
+      SetColour(screen, kPromptColour);
+      WriteText(screen, kRepeatPrompt);
+    }
+    world.output.WriteAt(0, 0, screen.bannerLine, kBrightWhiteOnBlue);
+    char key = world.output.ReadKey();
     NewLine(screen);
     MixClockIntoSeed(world.draws);
     if (key == 'Q' || key == 'q') return Status::Ok();
@@ -101,12 +107,16 @@ Status RunLoop(GeneratorWorld& world) {
 Status WriteQuote(GeneratorWorld& world) {
   Screen& screen = world.screen;
   ShuffleSeed(world.draws);
-  NewLine(screen);
-  NewLine(screen);
-  SetColour(screen, HeaderColour(world.settings));
-  WriteText(screen, kQuoteHeader);
-  PlainLineEnd(screen);
-  NewLine(screen);
+  world.output.BeginQuote();
+  {
+    AsideScope header(world.output);
+    NewLine(screen);
+    NewLine(screen);
+    SetColour(screen, HeaderColour(world.settings));
+    WriteText(screen, kQuoteHeader);
+    PlainLineEnd(screen);
+    NewLine(screen);
+  }
   if (world.settings.haikuMode) {
     WriteHaiku(world);
   } else {

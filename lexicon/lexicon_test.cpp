@@ -7,6 +7,7 @@
 
 #include "common/testing/fake_console.h"
 #include "common/testing/memory_file_system.h"
+#include "common/testing/utf8_cut_cases.h"
 
 namespace vorbix {
 namespace {
@@ -66,6 +67,13 @@ TEST_F(LoadWordFileTest, WordsKeepTheirCaseAndAtMost21Characters) {
   ASSERT_TRUE(
       Load(":NAME\r\n  Madame Fifi De La Tour Eiffel  \r\n\tTabbed\r\nSame\r\nSame\r\n").ok());
   EXPECT_EQ(WordsOf(NAME), (Words{"Madame Fifi De La Tou", "\tTabbed", "Same", "Same"}));
+}
+
+TEST_F(LoadWordFileTest, AnEntryCutAt21KeepsWholeCharacters) {
+  for (const Utf8CutCase& c : Utf8CutCases(WordText::kCapacity)) {
+    ASSERT_TRUE(Load(":NOUN\r\n" + c.text + "\r\n").ok());
+    EXPECT_EQ(WordsOf(NOUN), Words{c.kept}) << c.what;
+  }
 }
 
 TEST_F(LoadWordFileTest, CommentsBlankLinesAndEndAreHonoured) {

@@ -11,6 +11,7 @@ constexpr uint8_t kPromptColour = 3;
 }  // namespace
 
 char PausePrompt(Screen& screen, const Text& text, uint8_t attribute) {
+  AsideScope prompt(screen.console);
   uint8_t colourInForce = screen.currentColour;
   SetColour(screen, kPromptColour);
   WriteText(screen, kPausePromptText);

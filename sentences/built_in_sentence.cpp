@@ -34,9 +34,15 @@ class SentenceBuilder {
     AddWord(DrawVerb(draws_));
     AdverbialSlot();
   }
-  // The end mark takes the place of the last piece's blank.
+  // The end mark takes the place of the last piece's blank; in a text that the capacity cut,
+  // of its last character, all of it when that is a UTF-8 character of several bytes.
   Text Finish(char endMark) {
-    if (!text_.empty()) text_[text_.size() - 1] = endMark;
+    if (!text_.empty()) {
+      std::string_view text = text_.view();
+      std::size_t last = text.size() - 1;
+      text_.Truncate(last - Utf8BytesToDrop(text.substr(0, last), text.substr(last)));
+      text_ += endMark;
+    }
     text_ += ' ';
     return text_;
   }

@@ -72,6 +72,11 @@ const GeneratorCase kGeneratorCases[] = {
     {"paragraphs", {"/STREAM", "/P2", "/MY300"}, "", "4242"},
     {"pauses", {"/STREAM", "/PR10", "/MY60"}, "abcde", "4242"},
     {"repeat", {"/R"}, "xyq", "4242"},
+    {"bare_quotes", {"/BARE", "/Q40"}, "", "4242"},
+    {"bare_stream", {"/BARE", "/STREAM", "/MY200"}, "", "4242"},
+    {"bare_speech", {"/BARE", "/SPEECH", "/MY200"}, "", "4242"},
+    {"bare_haiku", {"/BARE", "/HAIKU", "/Q20"}, "", "4242"},
+    {"bare_repeat", {"/BARE", "/R"}, "xyq", "4242"},
 };
 
 TEST(GoldenOutputTest, GeneratorRunsKeepTheirBytes) {
