@@ -1,6 +1,7 @@
 #include "checker/run_checker.h"
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "checker/dictionary_check.h"
@@ -149,8 +150,10 @@ int Run(Platform& platform) {
   const std::vector<std::string>& arguments = platform.arguments;
   bool dictionary = !arguments.empty() && arguments[0] == kDictionaryOption;
   if (arguments.size() > 2) {
-    platform.console.WriteErrorLine(
-        "Usage: vorbcheck [WORDFILE [TEMPLATEFILE]] | vorbcheck --dictionary [DICTIONARY]");
+    // The help's own usage lines, the two ways to run the checker.
+    for (std::string_view line : std::span(kHelpLines).first(2)) {
+      platform.console.WriteErrorLine(line);
+    }
     return 1;
   }
   return dictionary ? CheckDictionaryFile(platform) : CheckDataFiles(platform);

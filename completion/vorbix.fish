@@ -82,7 +82,7 @@ function __vorbix_switches
         '/?' 'usage screen'
 end
 complete -c vorbgen -n 'not __vorbix_typing_word_file' -a '(__vorbix_switches)'
-complete -c vorbgen -s h -l help -d 'short usage'
+complete -c vorbgen -s h -l help -d 'usage'
 complete -c vorbgen -l version -d 'version'
 
 for program in vorbsift vorbmix vorbcheck

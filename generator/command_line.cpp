@@ -8,11 +8,13 @@ namespace {
 
 enum class Match { Whole, Prefix };
 
-// One switch test: the argument's upper-cased text, and the value after a prefix.
+// One switch test: the argument's upper-cased text, and the value after a prefix. A prefix
+// switch does not take an argument that begins with `notWith`, a longer switch of its own.
 struct SwitchTest {
   std::string_view text;
   Match match;
   void (*apply)(GeneratorSettings& settings, std::string_view value);
+  std::string_view notWith = {};
 };
 
 int16_t Number(std::string_view value) {
@@ -61,8 +63,9 @@ constexpr SwitchTest kSwitches[] = {
     {"/ANGLE", Match::Whole, [](GeneratorSettings& s, std::string_view) { s.angleMode = true; }},
     {"/MIN:", Match::Prefix,
      [](GeneratorSettings& s, std::string_view v) { s.minimumForm = Number(v); }},
+    // /PR# is the pause switch, not a paragraph length.
     {"/P", Match::Prefix,
-     [](GeneratorSettings& s, std::string_view v) { s.paragraphLength = Word(v); }},
+     [](GeneratorSettings& s, std::string_view v) { s.paragraphLength = Word(v); }, "/PR"},
     {"/Q", Match::Prefix,
      [](GeneratorSettings& s, std::string_view v) { s.quoteCount = Number(v); }},
     {"/S", Match::Prefix,
@@ -91,8 +94,8 @@ bool Matches(const SwitchTest& test, const Text& upper, std::string_view& value)
   int16_t n = static_cast<int16_t>(test.text.size());
   if (test.match == Match::Whole) return upper == test.text;
   if (LeftPart(upper.view(), n) != test.text) return false;
-  // /P does not take /PR: that is the pause switch.
-  if (test.text == "/P" && LeftPart(upper.view(), 3) == "/PR") return false;
+  auto longer = static_cast<int16_t>(test.notWith.size());
+  if (longer > 0 && LeftPart(upper.view(), longer) == test.notWith) return false;
   value = upper.view().substr(test.text.size());
   return true;
 }
@@ -100,12 +103,13 @@ bool Matches(const SwitchTest& test, const Text& upper, std::string_view& value)
 // Looked for before any other switch: it changes every line end, the usage screen's too.
 constexpr std::string_view kLineFeedSwitch = "/LF";
 
-constexpr std::string_view kUsageLines[] = {
-    "",
-    kBannerLine,
-    "",
-    "Usage: VORBGEN [parameters]",
-    "",
+// The usage screen of /? is its heading and the list of switches, the text that the
+// generator has always shown; -h shows the same list, with what the screen leaves out.
+constexpr std::string_view kUsageHeading[] = {
+    "", kBannerLine, "", "Usage: VORBGEN [parameters]", "",
+};
+
+constexpr std::string_view kSwitchList[] = {
     "Stream parameters:",
     "  /STREAM    : Paragraph mode (stream mode).",
     "  /SPEECH    : Speech mode (stream, but more coherent topics).",
@@ -127,11 +131,39 @@ constexpr std::string_view kUsageLines[] = {
     "  /W:<F>     : <F>=Specifed word filename [Vorbgen.Dat]",
 };
 
+constexpr std::string_view kHelpHeading[] = {
+    "Usage: vorbgen [SWITCH]...",
+    "Prints nonsense quotes made from the word file and the template file.",
+    "",
+};
+
+// The switches and settings of a Unix program, which the usage screen does not know.
+constexpr std::string_view kHelpAdditions[] = {
+    "Unix parameters:",
+    "  /LF        : LF line ends instead of CR LF",
+    "  /BARE      : The text alone, for greetings, bots and fortune files: no header,",
+    "               no empty lines around it, LF line ends, a \"%\" line between quotes",
+    "  -h, --help : This help",
+    "  --version  : The version",
+    "",
+    "VORBIX_SEED=N makes a run repeat exactly. VORBIX_HOME, or else",
+    "$XDG_DATA_HOME/vorbix (~/.local/share/vorbix), holds the user's own data files.",
+    "See vorbgen(1).",
+};
+
 }  // namespace
 
 Status ShowUsage(Console& console) {
-  for (std::string_view line : kUsageLines) WriteLine(console, line);
+  for (std::string_view line : kUsageHeading) WriteLine(console, line);
+  for (std::string_view line : kSwitchList) WriteLine(console, line);
   return Status::Exit(0);
+}
+
+std::vector<std::string_view> HelpLines() {
+  std::vector<std::string_view> lines(std::begin(kHelpHeading), std::end(kHelpHeading));
+  lines.insert(lines.end(), std::begin(kSwitchList), std::end(kSwitchList));
+  lines.insert(lines.end(), std::begin(kHelpAdditions), std::end(kHelpAdditions));
+  return lines;
 }
 
 bool AsksForBareOutput(const std::vector<std::string>& arguments) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/console.h"
@@ -22,5 +23,9 @@ bool AsksForBareOutput(const std::vector<std::string>& arguments);
 
 // Writes the usage screen as plain lines and ends the run with exit code 0.
 Status ShowUsage(Console& console);
+
+// The help of -h and --help: the usage screen's list of switches under a Unix usage line,
+// and the switches and settings that the screen does not list.
+std::vector<std::string_view> HelpLines();
 
 }  // namespace vorbix

@@ -148,5 +148,25 @@ TEST(CommandLineTest, UsageEndsTheRunAndLaterSwitchesAreNeverRead) {
   }
 }
 
+// The help is the usage screen's own list of switches, not a second description of them,
+// with the switches the screen leaves out.
+TEST(CommandLineTest, TheHelpHoldsTheUsageScreensListAndTheRest) {
+  GeneratorSettings settings;
+  FakeConsole console;
+  console.lineEnd = "\n";
+  EXPECT_EQ(ParseCommandLine({"/?"}, settings, console).exitCode(), 0);
+  std::string screen = console.output;
+  std::string list = screen.substr(screen.find("Stream parameters:"));
+
+  std::string help;
+  for (std::string_view line : HelpLines()) help += std::string(line) + "\n";
+  EXPECT_TRUE(help.starts_with("Usage: vorbgen [SWITCH]...\n")) << help;
+  EXPECT_NE(help.find("\n" + list), std::string::npos) << help;
+  EXPECT_EQ(help.find(kBannerLine), std::string::npos);
+  for (const char* other : {"\n  /LF ", "\n  /BARE ", "\n  -h, --help ", "\n  --version "}) {
+    EXPECT_NE(help.find(other), std::string::npos) << other;
+  }
+}
+
 }  // namespace
 }  // namespace vorbix

@@ -11,23 +11,6 @@
 namespace vorbix {
 namespace {
 
-constexpr std::string_view kHelpLines[] = {
-    "Usage: vorbgen [SWITCH]...",
-    "Prints nonsense quotes made from the word file and the template file.",
-    "",
-    "  /Q#        number of quotes        /HAIKU     a haiku",
-    "  /STREAM    paragraphs              /SPEECH    a speech",
-    "  /W:<F>     word file <F>           /LF        LF line ends instead of CR LF",
-    "  /A, /NA    colour codes on, off    /?         the full list of switches",
-    "  /BARE      the text alone, for greetings, bots and fortune files: no header,",
-    "             no empty lines around it, LF line ends, a \"%\" line between quotes",
-    "  -h, --help this help               --version  the version",
-    "",
-    "VORBIX_SEED=N makes a run repeat exactly. VORBIX_HOME, or else",
-    "$XDG_DATA_HOME/vorbix (~/.local/share/vorbix), holds the user's own data files.",
-    "See vorbgen(1).",
-};
-
 void ShowClosingBanner(GeneratorWorld& world) {
   world.output.WriteAt(0, 0, kBannerLine, kYellowOnBlue);
 }
@@ -84,7 +67,7 @@ GeneratorWorld::GeneratorWorld(Platform& platform)
 }
 
 int RunGenerator(Platform& platform) {
-  if (AnswerUnixOption(platform.console, platform.arguments, "vorbgen", kHelpLines)) {
+  if (AnswerUnixOption(platform.console, platform.arguments, "vorbgen", HelpLines())) {
     platform.console.Flush();
     return 0;
   }

@@ -77,8 +77,12 @@ TEST_F(LoadWordFileTest, AnEntryCutAt21KeepsWholeCharacters) {
 }
 
 TEST_F(LoadWordFileTest, CommentsBlankLinesAndEndAreHonoured) {
-  ASSERT_TRUE(Load(":PREP\r\n   ; a comment\r\n\r\n \b \r\nunder\r\n  :end  \r\nafter\r\n").ok());
+  // Reading stops at the end line: a real section after it stays empty too.
+  ASSERT_TRUE(Load(":PREP\r\n   ; a comment\r\n\r\n \b \r\nunder\r\n  :end  \r\nafter\r\n"
+                   ":VERB\r\nrun\r\n")
+                  .ok());
   EXPECT_EQ(WordsOf(PREP), (Words{"under"}));
+  EXPECT_EQ(WordsOf(VERB), Words{});
 }
 
 TEST_F(LoadWordFileTest, LinesEndAtCrLfOrBareLfAlike) {

@@ -182,6 +182,16 @@ TEST(CheckerTest, ProblemsComeInLineOrderAndEitherFileFailsTheRun) {
   EXPECT_NE(onlyWords.output.find("t.sen: no problems\n"), std::string::npos) << onlyWords.output;
 }
 
+TEST(CheckerTest, MoreThanTwoFilesGetTheUsageOnStandardError) {
+  ProgramCopy checker(VORBCHECK);
+  ProgramRun run = checker.Run({"a.dat", "b.sen", "c"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.output, "");
+  EXPECT_EQ(run.errors,
+            "Usage: vorbcheck [WORDFILE [TEMPLATEFILE]]\n"
+            "       vorbcheck --dictionary [DICTIONARY]\n");
+}
+
 TEST(CheckerTest, CorrectFilesPass) {
   struct {
     std::string words, templates;
