@@ -170,10 +170,11 @@ void TellSectionProblems(int section, const SectionRecord& record, const Lexicon
   std::string room = header + " (" + std::to_string(lexicon.capacity(section)) + " entries)";
   bool droppedAfterRepeat = !record.repeats.empty() && record.firstDropped > record.repeats[0];
   for (int repeat : record.repeats) {
-    std::string text = Quoted(header) + " seen again (first at line " +
-                       std::to_string(record.headerLine) +
-                       "): each section comes once, in a fixed order from :PREP to :TRANS; "
-                       "vorbgen adds the entries after it to those of the first";
+    std::string text =
+        Quoted(header) + " seen again (first at line " + std::to_string(record.headerLine) +
+        "): each section comes once, in a fixed order from " + std::string(SectionHeader(1)) +
+        " to " + std::string(SectionHeader(kCategoryCount)) +
+        "; vorbgen adds the entries after it to those of the first";
     if (droppedAfterRepeat && repeat == record.repeats[0]) {
       text += ", and " + std::to_string(record.dropped) + " of them past the room of " + room +
               " are dropped";
