@@ -111,12 +111,4 @@ constexpr bool DictionaryBitsAreOneEachFromTheFirst() {
 }
 static_assert(DictionaryBitsAreOneEachFromTheFirst());
 
-// The category whose marker the character is, or NO_CATEGORY.
-constexpr int CategoryOfMarker(char marker) {
-  for (const CategoryInfo& info : kCategories) {
-    if (info.category != NO_CATEGORY && info.marker == marker) return info.category;
-  }
-  return NO_CATEGORY;
-}
-
 }  // namespace vorbix
