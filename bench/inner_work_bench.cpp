@@ -168,7 +168,9 @@ std::string LargeDictionary() {
   constexpr int kEntries = 200'000, kTaggedEvery = 12;
   std::string bytes;
   for (int i = 0; i < kEntries; ++i) {
-    int mask = i % kTaggedEvery == 0 ? CategoryBit(1 + i / kTaggedEvery % 7) : 128 << (i % 5);
+    constexpr int kPasses = static_cast<int>(kPassCategories.size());
+    int mask = i % kTaggedEvery == 0 ? CategoryBit(1 + i / kTaggedEvery % kPasses)
+                                     : CategoryBit(kPasses + 1) << (i % 5);
     bytes += std::to_string(mask) + " word" + std::to_string(i * 7919 % 100'000) + "\r\n";
   }
   return bytes;

@@ -1,27 +1,12 @@
 #include "checker/empty_sections.h"
 
+#include "sentences/phrase_kinds.h"
+
 namespace vorbix {
-namespace {
-
-// The table a marker's phrase draws its word from, where it is a single table.
-struct MarkerTable {
-  char marker;
-  int category;
-};
-constexpr MarkerTable kMarkerTables[] = {
-    {'%', NOUN}, {'~', PREP},  {'!', EXCLAM}, {'@', PLURAL}, {'#', VERB},  {'^', ADJECTIVE},
-    {'&', NAME}, {'*', PVERB}, {'+', SNOUN},  {'|', PLACE},  {'?', TRANS}, {'(', VERB},
-};
-
-}  // namespace
-
 std::string EmptySectionOf(char marker, const Lexicon& lexicon) {
-  for (const MarkerTable& table : kMarkerTables) {
-    if (table.marker == marker && lexicon.count(table.category) == 0) {
-      return std::string(SectionHeader(table.category));
-    }
-  }
-  return {};
+  const PhraseKind* kind = KindOfMarker(marker);
+  if (kind == nullptr || !kind->toldWhenEmpty || lexicon.count(kind->category) != 0) return {};
+  return std::string(SectionHeader(kind->category));
 }
 
 void EmptySectionUses::Add(const std::string& section, int line, std::string problem) {

@@ -116,14 +116,12 @@ int CheckDataFiles(Platform& platform) {
 // of its table.
 void WriteCounts(Console& console, const std::string& path, const std::vector<PassCount>& counts,
                  int stop) {
-  auto world = std::make_unique<CheckerWorld>();
-  InitLexicon(world->lexicon, world->settings, world->speechTopic, kChooserNameCapacity);
   std::string before = stop > 0 ? " before line " + std::to_string(stop) : "";
   for (const PassCount& count : counts) {
-    std::string line = path + ": " + std::string(SectionHeader(count.category)) + " " +
-                       std::to_string(count.words) + (count.words == 1 ? " word" : " words") +
-                       before + " for " + std::to_string(world->lexicon.capacity(count.category)) +
-                       " entries";
+    std::string line =
+        path + ": " + std::string(SectionHeader(count.category)) + " " +
+        std::to_string(count.words) + (count.words == 1 ? " word" : " words") + before + " for " +
+        std::to_string(CategoryCapacity(count.category, kChooserNameCapacity)) + " entries";
     if (count.words > kMaxCandidates) {
       line += " (vorbsift draws from the first " + std::to_string(kMaxCandidates) + ")";
     }

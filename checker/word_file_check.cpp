@@ -24,16 +24,9 @@ std::string Quoted(std::string_view text) {
   return "\"" + std::string(text) + "\"";
 }
 
-// What the generator prints in place of each marker character, for messages.
-constexpr std::string_view kMarkerWords[] = {
-    "noun",          "preposition", "exclamation", "plural",       "verb",  "adverb",
-    "adjective",     "name",        "-ing verb",   "special noun", "place", "opener",
-    "place or noun", "quality",     "phrase",      "verb with -s",
-};
-static_assert(std::size(kMarkerWords) == kWordMarkers.size());
-
+// What the generator prints in place of a marker character, for messages.
 std::string_view MarkerWord(char marker) {
-  return kMarkerWords[kWordMarkers.find(marker)];
+  return KindOfMarker(marker)->printed;
 }
 
 bool IsMarker(char c) {
@@ -121,29 +114,13 @@ void CheckMarkers(const WordFileLine& line, const Lexicon& lexicon, EmptySection
 
 // The markers whose draw takes an entry of the section itself: a section whose every entry
 // holds one of them can only ever give another of its own entries.
-std::string_view OwnMarkers(int section) {
-  switch (section) {
-    case PREP:
-      return "~";
-    case PLACE:
-      return "|";
-    case NOUN:
-      return "%";
-    case ADJECTIVE:
-      return "^{";
-    case NAME:
-      return "&";
-    case VERB:
-      return "#(";
-    case SNOUN:
-      return "+";
-    case EXCLAM:
-      return "!";
-    case TRANS:
-      return "?";
-    default:
-      return "";
+std::string OwnMarkers(int section) {
+  std::string markers;
+  for (const PhraseKind& kind : kPhraseKinds) {
+    bool always = kind.words == PhraseWords::kEntry || kind.words == PhraseWords::kWithEnding;
+    if (kind.category == section && always) markers += kind.marker;
   }
+  return markers;
 }
 
 // What the walk through the loaded lines gathers per section.
@@ -199,10 +176,11 @@ void TellSectionProblems(int section, const SectionRecord& record, const Lexicon
   std::string room = header + " (" + std::to_string(lexicon.capacity(section)) + " entries)";
   bool droppedAfterRepeat = !record.repeats.empty() && record.firstDropped > record.repeats[0];
   for (int repeat : record.repeats) {
-    std::string text = Quoted(header) + " seen again (first at line " +
-                       std::to_string(record.headerLine) +
-                       "): each section comes once, in a fixed order from :PREP to :TRANS; "
-                       "vorbgen adds the entries after it to those of the first";
+    std::string text =
+        Quoted(header) + " seen again (first at line " + std::to_string(record.headerLine) +
+        "): each section comes once, in a fixed order from " + std::string(SectionHeader(1)) +
+        " to " + std::string(SectionHeader(kCategoryCount)) +
+        "; vorbgen adds the entries after it to those of the first";
     if (droppedAfterRepeat && repeat == record.repeats[0]) {
       text += ", and " + std::to_string(record.dropped) + " of them past the room of " + room +
               " are dropped";

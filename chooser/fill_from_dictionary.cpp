@@ -70,10 +70,6 @@ std::string DictionaryPath(const DictionarySource& source) {
                                kDictionaryName);
 }
 
-uint16_t CategoryBit(int n) {
-  return static_cast<uint16_t>(1u << (n - 1));
-}
-
 Status FillFromDictionary(Lexicon& lexicon, CandidateList& candidates, RandomSource& random,
                           const DictionarySource& source) {
   for (int pass = 1; pass <= static_cast<int>(std::size(kPassCategories)); ++pass) {

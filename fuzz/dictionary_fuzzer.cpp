@@ -19,14 +19,9 @@
 namespace vorbix {
 namespace {
 
-constexpr std::array<int, 7> kRefilled = {NOUN, PLURAL, VERB, ADVERB, ADJECTIVE, PVERB, SNOUN};
-constexpr std::array<int, 5> kKept = {PREP, PLACE, NAME, EXCLAM, TRANS};
-
+// The dictionary serves the categories that have a mask bit; the others keep their words.
 bool IsRefilled(int category) {
-  for (int refilled : kRefilled) {
-    if (refilled == category) return true;
-  }
-  return false;
+  return kCategories[static_cast<std::size_t>(category)].dictionaryBit != 0;
 }
 
 // A refilled table is full, or keeps the words of the word file when no word had its bit.
@@ -43,7 +38,7 @@ void ExpectRefills(const Lexicon& before, const Lexicon& after) {
 
 // A drawn word that reads back as a header moves the words after it to another table.
 bool HasHeaderLikeWord(const Lexicon& lexicon) {
-  for (int category : kRefilled) {
+  for (int category : kPassCategories) {
     for (int i = 1; i <= lexicon.count(category); ++i) {
       Text trimmed = Trim(lexicon.Entry(category, i).view());
       if (!trimmed.empty() && trimmed[0] == ':') return true;
@@ -59,7 +54,8 @@ void ExpectReadBack(const Lexicon& chosen, uint32_t start) {
   Expect(reader.Load().ok(), "the written word file loads");
   reader.ExpectTablesWhole();
   if (HasHeaderLikeWord(chosen)) return;
-  for (int category : kKept) {
+  for (int category = 1; category <= kCategoryCount; ++category) {
+    if (IsRefilled(category)) continue;
     Expect(reader.lexicon.count(category) == chosen.count(category), "kept counts read back");
     for (int i = 1; i <= chosen.count(category); ++i) {
       Expect(reader.lexicon.Entry(category, i).view() == chosen.Entry(category, i).view(),
@@ -71,8 +67,8 @@ void ExpectReadBack(const Lexicon& chosen, uint32_t start) {
 // A pass that passes over whole chunks hands on what reading every entry does, with every
 // kind of sieve the machine has: the sieve may stop too often, never too seldom.
 void ExpectSievedPassesAsEntryByEntry(std::string_view bytes) {
-  for (int bit = 0; bit < 7; ++bit) {
-    const auto wanted = static_cast<uint16_t>(1u << bit);
+  for (int pass = 1; pass <= static_cast<int>(kPassCategories.size()); ++pass) {
+    const uint16_t wanted = CategoryBit(pass);
     const std::vector<std::string> expected = EntriesReadOneByOne(bytes, wanted);
     for (SieveKind kind : SieveKindsOfThisMachine()) {
       Expect(EntriesOf(bytes, bytes.size(), wanted, kind) == expected,
@@ -124,7 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     return 0;
   }
   std::string_view output = world.console.output;
-  Expect(output.find_first_not_of('*') == std::string_view::npos && output.size() <= 7,
+  Expect(output.find_first_not_of('*') == std::string_view::npos &&
+             output.size() <= kPassCategories.size(),
          "a refill writes nothing but its stars");
   ExpectRefills(*before, world.lexicon);
   ExpectReadBack(world.lexicon, start);

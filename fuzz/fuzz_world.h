@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "common/testing/fake_console.h"
@@ -20,20 +21,19 @@ inline constexpr std::string_view kFuzzWordFilePath = "/vorbix/vorbgen.dat";
 inline constexpr std::string_view kFuzzTemplateFilePath = "/vorbix/vorbgen.sen";
 
 // A word file with every category filled, whose entries also ask for phrases by marker.
-inline constexpr std::string_view kFuzzWords =
-    ":PREP\r\nunder\r\nbeside the |\r\n"
-    ":PLACE\r\nkitchen\r\nmoon\r\n{ swamp\r\n"
-    ":NOUN\r\ngoat\r\ntoaster\r\n%'s owl\r\nman /\r\n"
-    ":PLURAL\r\nsocks\r\n^ bees\r\n"
-    ":ADJECTIVE\r\npurple\r\nsleepy\r\n"
-    ":ADVERB\r\nquickly\r\nwith [%\r\n"
-    ":NAME\r\nUncle Bob\r\n& junior\r\n"
-    ":VERB\r\ntickle\r\npaint\r\n"
-    ":PVERB\r\njuggling\r\nsinging\r\n"
-    ":SNOUN\r\nBingo\r\n"
-    ":EXCLAM\r\nWow\r\nOh +\r\n"
-    ":TRANS\r\nMeanwhile\r\n"
-    ":END\r\n";
+inline const std::string kFuzzWords = WordFileOf(
+    /* PREP */ "under\r\nbeside the |\r\n",
+    /* PLACE */ "kitchen\r\nmoon\r\n{ swamp\r\n",
+    /* NOUN */ "goat\r\ntoaster\r\n%'s owl\r\nman /\r\n",
+    /* PLURAL */ "socks\r\n^ bees\r\n",
+    /* ADJECTIVE */ "purple\r\nsleepy\r\n",
+    /* ADVERB */ "quickly\r\nwith [%\r\n",
+    /* NAME */ "Uncle Bob\r\n& junior\r\n",
+    /* VERB */ "tickle\r\npaint\r\n",
+    /* PVERB */ "juggling\r\nsinging\r\n",
+    /* SNOUN */ "Bingo\r\n",
+    /* EXCLAM */ "Wow\r\nOh +\r\n",
+    /* TRANS */ "Meanwhile\r\n");
 
 // A few templates of every kind of line.
 inline constexpr std::string_view kFuzzTemplates =

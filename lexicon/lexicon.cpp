@@ -13,25 +13,13 @@ namespace {
 
 constexpr std::string_view kCannotOpenWordFile = "cannot open word file";
 
-constexpr std::string_view kHeaders[kCategoryCount + 1] = {
-    "",      ":PREP", ":PLACE", ":NOUN",  ":PLURAL", ":ADJECTIVE", ":ADVERB",
-    ":NAME", ":VERB", ":PVERB", ":SNOUN", ":EXCLAM", ":TRANS",
-};
-
-constexpr int16_t kCapacities[kCategoryCount + 1] = {0,  50,  50,  400, 200, 300, 300,
-                                                     80, 200, 100, 50,  50,  50};
-
 }  // namespace
 
 int CategoryOfHeader(std::string_view key) {
   for (int category = 1; category <= kCategoryCount; ++category) {
-    if (key == kHeaders[category]) return category;
+    if (key == SectionHeader(category)) return category;
   }
   return NO_CATEGORY;
-}
-
-std::string_view SectionHeader(int category) {
-  return kHeaders[category];
 }
 
 bool Lexicon::Add(int category, std::string_view word) {
@@ -50,7 +38,7 @@ void InitLexicon(Lexicon& lexicon, LexiconSettings& settings, Text& speechTopic,
                  int16_t nameCapacity) {
   uint16_t offset = 0;
   for (int category = 1; category <= kCategoryCount; ++category) {
-    int16_t capacity = category == NAME ? nameCapacity : kCapacities[category];
+    int16_t capacity = CategoryCapacity(category, nameCapacity);
     lexicon.capacities_[category] = capacity;
     lexicon.offsets_[category] = offset;
     offset = static_cast<uint16_t>(offset + capacity);

@@ -11,36 +11,12 @@
 #include "common/file_system.h"
 #include "common/short_string.h"
 #include "common/status.h"
+#include "lexicon/word_categories.h"
 
 namespace vorbix {
 
 // One word of a word table.
 using WordText = ShortString<21>;
-
-// The twelve word categories, numbered 1 to 12 in the order of the word file's sections.
-enum WordCategory : int16_t {
-  NO_CATEGORY = 0,
-  PREP = 1,
-  PLACE,
-  NOUN,
-  PLURAL,
-  ADJECTIVE,
-  ADVERB,
-  NAME,
-  VERB,
-  PVERB,
-  SNOUN,
-  EXCLAM,
-  TRANS,
-};
-constexpr int kCategoryCount = 12;
-
-// The section header of a category 1 to 12, such as ":NOUN".
-std::string_view SectionHeader(int category);
-
-// The NAME capacity differs between the generator and the chooser.
-constexpr int16_t kGeneratorNameCapacity = 80;
-constexpr int16_t kChooserNameCapacity = 50;
 
 // Settings that take their start values together with the word tables.
 struct LexiconSettings {
@@ -55,7 +31,7 @@ struct LexiconSettings {
 // The twelve word tables, laid out back to back in category order in one fixed array.
 class Lexicon {
  public:
-  static constexpr std::size_t kMaxWords = 1830;  // the generator's capacities added up
+  static constexpr std::size_t kMaxWords = GeneratorWordRoom();
 
   uint16_t count(int category) const { return counts_[category]; }
   int16_t capacity(int category) const { return capacities_[category]; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "common/clock.h"
@@ -28,5 +29,17 @@ struct LexiconTestWorld {
   ScriptedUnpredictableByte unpredictable;
   DrawContext draws{lexicon, settings, random, clock, unpredictable};
 };
+
+// A word file with CR LF line ends: each section header in category order followed by the
+// entries given for it (lines ending in CR LF each), then the end line. Every category must
+// be given its entries, so a new category shows in every fixture built from this.
+template <typename... Entries>
+std::string WordFileOf(const Entries&... entries) {
+  static_assert(sizeof...(Entries) == kCategoryCount, "entries for every category");
+  std::string file;
+  int category = 0;
+  ((file += std::string(SectionHeader(++category)) + "\r\n" + std::string(entries)), ...);
+  return file + ":END\r\n";
+}
 
 }  // namespace vorbix

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/version.h"
+#include "lexicon/word_categories.h"
 #include "tests/e2e/generator_copy.h"
 #include "tests/e2e/program_copy.h"
 
@@ -74,9 +75,8 @@ std::string Garbage(std::size_t size) {
 
 std::string Sections(std::string_view words) {
   std::string file;
-  for (const char* header : {":PREP", ":PLACE", ":NOUN", ":PLURAL", ":ADJECTIVE", ":ADVERB",
-                             ":NAME", ":VERB", ":PVERB", ":SNOUN", ":EXCLAM", ":TRANS"}) {
-    file += std::string(header) + "\r\n" + std::string(words);
+  for (int category = 1; category <= kCategoryCount; ++category) {
+    file += std::string(SectionHeader(category)) + "\r\n" + std::string(words);
   }
   return file;
 }

@@ -77,6 +77,9 @@ TEST(CheckerTest, EachWordFileMistakeIsToldOnceAtItsLine) {
   const Inserted adjective = InsertAfter(good, ":NOUN", "my ^ goat");
   const std::string noAdjectives = adjective.words.substr(0, adjective.words.find(":ADJECTIVE")) +
                                    adjective.words.substr(adjective.words.find(":ADVERB"));
+  const Inserted withS = InsertAfter(good, ":NOUN", "who ( a lot");
+  const std::string noVerbs = withS.words.substr(0, withS.words.find(":VERB")) +
+                              withS.words.substr(withS.words.find(":PVERB"));
   const std::string onlySelf = ":PREP\r\nunder\r\n:NOUN\r\n% of %\r\n:PLURAL\r\nsocks\r\n:END\r\n";
   // A second noun section after the last one, past the room of the nouns.
   const std::string fullNouns = ":NOUN\r\n" + Repeated("goat\r\n", 400) + ":TRANS\r\nSo\r\n";
@@ -88,6 +91,8 @@ TEST(CheckerTest, EachWordFileMistakeIsToldOnceAtItsLine) {
        "becomes \"abcdefghijklmnopqrstu\""},
       {noAdjectives, templates, "w.dat:" + std::to_string(adjective.line),
        "empty section :ADJECTIVE"},
+      // A verb with -s is drawn from :VERB, not from :PVERB.
+      {noVerbs, templates, "w.dat:" + std::to_string(withS.line), "empty section :VERB"},
       {percent.words, templates, "w.dat:" + std::to_string(percent.line),
        "\"100<noun> cotton shirt\""},
       {ampersand.words, templates, "w.dat:" + std::to_string(ampersand.line),
@@ -129,6 +134,9 @@ TEST(CheckerTest, EachTemplateMistakeIsToldOnceAtItsLine) {
       {words, "-\nThe end.\n-\n:@=NOUN\n:END\n", "t.sen:3", "template has no text line"},
       {":NOUN\ngoat\n:END\n", "-\n:@=NAME\n@!\n:END\n", "t.sen:2",
        "draws from the empty section :NAME"},
+      {words.substr(0, words.find(":VERB")) + words.substr(words.find(":PVERB")),
+       "-\n:@=PLVERB\nIt @.\n:END\n", "t.sen:2",
+       "keyword PLVERB draws from the empty section :VERB"},
       // A missing section is told once, where it is first drawn from.
       {words.substr(0, words.find(":PLURAL")) + words.substr(words.find(":ADJECTIVE")),
        "-\n:@=PLURAL\nThe @.\n-\n:@=PLURAL\n:#=PLURAL\nAll @ and #.\n:END\n", "t.sen:2",

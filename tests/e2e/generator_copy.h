@@ -1,27 +1,28 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "lexicon/lexicon_test_world.h"
 #include "tests/e2e/program_copy.h"
 
 namespace vorbix {
 
 // A small word file with every category filled.
-inline constexpr const char* kFixtureWords =
-    ":PREP\r\nunder\r\nbeside\r\nbehind\r\n"
-    ":PLACE\r\nkitchen\r\nmoon\r\nswamp\r\n"
-    ":NOUN\r\ngoat\r\ntoaster\r\nowl\r\numbrella\r\nsock\r\n"
-    ":PLURAL\r\nsocks\r\nangry bees\r\nteapots\r\n"
-    ":ADJECTIVE\r\npurple\r\nsleepy\r\nodd\r\nloud\r\n"
-    ":ADVERB\r\nquickly\r\nat midnight\r\nwithout a doubt\r\n"
-    ":NAME\r\nUncle Bob\r\nMadame Fifi\r\n"
-    ":VERB\r\ntickle\r\npaint\r\nfollow\r\n"
-    ":PVERB\r\njuggling\r\nsinging\r\n"
-    ":SNOUN\r\nBingo\r\nRats\r\n"
-    ":EXCLAM\r\nWow\r\nYikes\r\n"
-    ":TRANS\r\nMeanwhile\r\nFrankly\r\n"
-    ":END\r\n";
+inline const std::string kFixtureWords = WordFileOf(
+    /* PREP */ "under\r\nbeside\r\nbehind\r\n",
+    /* PLACE */ "kitchen\r\nmoon\r\nswamp\r\n",
+    /* NOUN */ "goat\r\ntoaster\r\nowl\r\numbrella\r\nsock\r\n",
+    /* PLURAL */ "socks\r\nangry bees\r\nteapots\r\n",
+    /* ADJECTIVE */ "purple\r\nsleepy\r\nodd\r\nloud\r\n",
+    /* ADVERB */ "quickly\r\nat midnight\r\nwithout a doubt\r\n",
+    /* NAME */ "Uncle Bob\r\nMadame Fifi\r\n",
+    /* VERB */ "tickle\r\npaint\r\nfollow\r\n",
+    /* PVERB */ "juggling\r\nsinging\r\n",
+    /* SNOUN */ "Bingo\r\nRats\r\n",
+    /* EXCLAM */ "Wow\r\nYikes\r\n",
+    /* TRANS */ "Meanwhile\r\nFrankly\r\n");
 
 // A small template file: a statement, a question and a two-line template.
 inline constexpr const char* kFixtureTemplates =
@@ -34,7 +35,7 @@ inline constexpr const char* kFixtureTemplates =
 // The scripted generator copied beside the fixture word file and, unless told otherwise,
 // the fixture template file.
 struct GeneratorCopy : ProgramCopy {
-  explicit GeneratorCopy(bool withTemplates = true, const char* words = kFixtureWords)
+  explicit GeneratorCopy(bool withTemplates = true, std::string_view words = kFixtureWords)
       : ProgramCopy(VORBGEN_SCRIPTED) {
     dir.Write("vorbgen.dat", words);
     if (withTemplates) dir.Write("vorbgen.sen", kFixtureTemplates);
