@@ -49,7 +49,7 @@ inline constexpr std::array<PhraseKind, 16> kPhraseKinds = {{
     {'|', "PLACE", PLACE, PhraseWords::kEntry, true, "place", DrawPlace},
     {'?', "TRANS", TRANS, PhraseWords::kEntry, true, "opener", DrawTrans},
     {'<', "OBJ", NO_CATEGORY, PhraseWords::kSeveral, false, "place or noun", DrawPlaceOrNoun},
-    {'{', "NESS", ADJECTIVE, PhraseWords::kWithEnding, false, "quality", DrawNessNoun},
+    {'{', "NESS", ADJECTIVE, PhraseWords::kWithEnding, true, "quality", DrawNessNoun},
     {'/', "PHRASE", NO_CATEGORY, PhraseWords::kSeveral, false, "phrase", DrawPrepPhrase},
     {'(', "PLVERB", VERB, PhraseWords::kWithEnding, true, "verb with -s", DrawThirdPersonVerb},
 }};

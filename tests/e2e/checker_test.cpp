@@ -137,6 +137,10 @@ TEST(CheckerTest, EachTemplateMistakeIsToldOnceAtItsLine) {
       {words.substr(0, words.find(":VERB")) + words.substr(words.find(":PVERB")),
        "-\n:@=PLVERB\nIt @.\n:END\n", "t.sen:2",
        "keyword PLVERB draws from the empty section :VERB"},
+      // A -ness noun is an adjective with an ending: without adjectives it is "ness" alone.
+      {words.substr(0, words.find(":ADJECTIVE")) + words.substr(words.find(":ADVERB")),
+       "-\n:@=NESS\nSuch @.\n:END\n", "t.sen:2",
+       "keyword NESS draws from the empty section :ADJECTIVE"},
       // A missing section is told once, where it is first drawn from.
       {words.substr(0, words.find(":PLURAL")) + words.substr(words.find(":ADJECTIVE")),
        "-\n:@=PLURAL\nThe @.\n-\n:@=PLURAL\n:#=PLURAL\nAll @ and #.\n:END\n", "t.sen:2",
