@@ -170,13 +170,25 @@ def _as_stop_list(stop_words):
     return StopList(stop_words)
 
 
+def _without_allowed(tokens, allowed):
+    """The tokens with every allowed phrase, in any form of its last word
+    ("pillow fights"), put out of reach as ";"."""
+    tokens = list(tokens)
+    for phrase in allowed:
+        words = phrase.split()
+        n = len(words)
+        for i in range(len(tokens) - n + 1):
+            if tokens[i:i + n - 1] == words[:-1] and \
+                    words[-1] in stems(tokens[i + n - 1]):
+                tokens[i:i + n] = [';'] * n
+    return tokens
+
+
 def stop_hit(text, stop_words):
     """The stop word that the text holds, or None."""
     stops = _as_stop_list(stop_words)
-    low = ' ' + ' '.join(re.findall(r'[a-z]+', text.lower())) + ' '
-    for phrase in stops.allowed:
-        low = low.replace(' ' + phrase + ' ', ' ; ')
-    tokens = low.split()
+    tokens = _without_allowed(re.findall(r'[a-z]+', text.lower()),
+                              stops.allowed)
     for a, b in zip(tokens, tokens[1:]):
         for pair in {a + ' ' + b} | {a + ' ' + s for s in stems(b)}:
             if pair in stops.phrases:
