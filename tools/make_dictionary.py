@@ -229,7 +229,8 @@ RARE_SPELLINGS = {'yoghourt', 'yoghurt', 'sirup', 'sherbert', 'titbit',
                   'offence', 'pretence', 'grey', 'rime', 'eery', 'brusk',
                   'caviare', 'cocoanut', 'rigamarole', 'buncombe', 'bowlder',
                   'connecter', 'omelette', 'toffy', 'pickax', 'lorry',
-                  'ricksha', 'legging'}
+                  'ricksha', 'legging', 'convertor', 'cantaloup',
+                  'carriageway', 'feller'}
 
 # Foods and substances are mostly mass nouns even when glossed "a ...":
 # their plural is only trusted when no verb of that spelling explains it
@@ -403,10 +404,11 @@ VERB_MISREADS = {
     'transpose', 'shove', 'surrender', 'recant', 'terminate',
     'interpret', 'purchase', 'evidence', 'function', 'last', 'sculpture',
     'shrill', 'lobby', 'hope', 'relate', 'associate', 'address', 'subscribe',
-    'mildew',
+    'mildew', 'sigh', 'falter', 'force', 'appeal', 'hover',
 }
 # Verbs whose -ing form is hardly used ("bewaring").
-PVERB_MISREADS = {'beware', 'behoove', 'forswear', 'replete'}
+PVERB_MISREADS = {'beware', 'behoove', 'forswear', 'replete', 'stimulate',
+                  'respire'}
 # Adjectives whose -ly and -ness are words but which read as another part
 # of speech before a noun ("a like goat", "a pat toaster") or are terms of
 # grammar and geometry.
