@@ -257,7 +257,7 @@ BAD_GLOSS = re.compile(
 
 # How many of a word's first senses (in each part of speech) are judged
 # by BAD_GLOSS.
-BAD_GLOSS_SENSES = 3
+BAD_GLOSS_SENSES = 2
 
 # Gloss wording of a word's first senses that ties it to violence,
 # weapons, illness, death, religion or a people; such words stay out of
@@ -933,11 +933,13 @@ def build(wndir, common_list, form_list, ness_list):
                          if any(w.lower() in BAD_USAGE_HEADS - {'slang'}
                                 for w in s.words)}
 
-    # Every lemma string (space form) with a sense marked as slang,
-    # obscene or disparaging is dropped, and so is every lemma whose
-    # wording is crude or adult in one of its first senses, the ones a
-    # reader thinks of ("hot" and "heavy" keep their rare senses).
+    # Every lemma string (space form) with a sense marked as obscene or
+    # disparaging is dropped, and so is, in its part of speech, every
+    # lemma whose first senses (the ones a reader thinks of) are slang or
+    # worded as crude or adult: "hot" and "heavy" keep their rare senses,
+    # and the adjective "bitter" its noun.
     banned = set()
+    banned_as = {pos: set() for pos in data}
     for pos, syns in data.items():
         for s in syns.values():
             if any(sym == ';u' and tgt in offensive_domains
@@ -950,12 +952,13 @@ def build(wndir, common_list, form_list, ness_list):
                     sym == ';u' and tgt in bad_domains
                     for sym, tgt, _ in data[pos][o].ptrs)
                    for o in offs[:BAD_GLOSS_SENSES]):
-                banned.add(lemma.lower().replace('_', ' '))
+                banned_as[pos].add(lemma.lower().replace('_', ' '))
     # Adverbs made from a banned adjective ("smuttily") go as well.
     for s in data['adv'].values():
         for sym, tgt, tpos in s.ptrs:
             if sym == '\\' and tgt in data['adj'] and any(
-                    w.lower() in banned for w in data['adj'][tgt].words):
+                    w.lower() in banned | banned_as['adj']
+                    for w in data['adj'][tgt].words):
                 for w in s.words:
                     banned.add(w.lower().replace('_', ' '))
 
@@ -1005,7 +1008,8 @@ def build(wndir, common_list, form_list, ness_list):
     for pos in ('noun', 'verb', 'adj', 'adv'):
         for lemma, scnt, offs in index[pos]:
             word = lemma.replace('_', ' ')
-            if not clean(word, banned) or stop_hit(word, stop_words):
+            if not clean(word, banned) or word in banned_as[pos] or \
+                    stop_hit(word, stop_words):
                 continue
             # Skip proper names: the lemma must occur in lower case.
             lower_seen = any(lemma in data[pos][o].words for o in offs)
