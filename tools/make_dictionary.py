@@ -168,6 +168,14 @@ TECHNICAL_KINDS = {
     'sanitary_fixture', 'toilet', 'undergarment', 'structural_member',
     'fastener', 'mechanical_device', 'mechanism', 'power_unit',
     'integrated_circuit', 'electronic_equipment'}
+# Nouns of those kinds that read as technical or abstract terms, found by
+# reading refreshed quotes ("a dipole", "a radio source").
+NOUN_MISFITS = {'radio source', 'electronic device', 'floppy', 'subsidiary',
+                'auxiliary', 'adjunct', 'dipole', 'testing room',
+                'subordinate', 'earner', 'carrier', 'block', 'enclosure',
+                'pave', 'offstage', 'communication system', 'suggester',
+                'electronic equipment', 'simulator', 'separator', 'compiler',
+                'qualifier', 'originator', 'transient', 'variable'}
 # Endings of abstract nouns: "a declaration", "an achievement".
 ABSTRACT_ENDINGS = ('tion', 'sion', 'ment', 'ity', 'ness', 'ance', 'ence',
                     'ism', 'ship', 'hood', 'ology', 'ics', 'cy')
@@ -404,11 +412,11 @@ VERB_MISREADS = {
     'transpose', 'shove', 'surrender', 'recant', 'terminate',
     'interpret', 'purchase', 'evidence', 'function', 'last', 'sculpture',
     'shrill', 'lobby', 'hope', 'relate', 'associate', 'address', 'subscribe',
-    'mildew', 'sigh', 'falter', 'force', 'appeal', 'hover',
+    'mildew', 'sigh', 'falter', 'force', 'appeal', 'hover', 'kite', 'dream',
 }
 # Verbs whose -ing form is hardly used ("bewaring").
 PVERB_MISREADS = {'beware', 'behoove', 'forswear', 'replete', 'stimulate',
-                  'respire'}
+                  'respire', 'eventuate', 'twig', 'appeal'}
 # Adjectives whose -ly and -ness are words but which read as another part
 # of speech before a noun ("a like goat", "a pat toaster") or are terms of
 # grammar and geometry.
@@ -1084,6 +1092,7 @@ def build(wndir, common_list, form_list, ness_list):
             thing = first.lex in COUNTABLE_LEX and everyday and (
                 not word.endswith('ing') or first.lex in THING_LEX) and \
                 not word.endswith(ABSTRACT_ENDINGS) and \
+                word not in NOUN_MISFITS and \
                 not above & TECHNICAL_KINDS and (
                     first.lex != LEX['noun.person'] or
                     above & PERSON_KINDS and
