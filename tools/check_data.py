@@ -465,10 +465,23 @@ def usage_fault(category, entry):
     return None
 
 
+def stop_hits(category, entry, stop_words):
+    """The stop word that the entry or a form the generator makes of it
+    holds ("ail" gives "ailing"), or None."""
+    forms = [entry]
+    if category in FORMS and not set(entry) & MARKER_CHARACTERS:
+        forms = FORMS[category](entry)
+    for form in forms:
+        hit = stop_hit(form, stop_words)
+        if hit:
+            return hit
+    return None
+
+
 def check_word_quality(where, category, entry, real_words, stop_words,
                        report, with_entry=True):
     """Every quality rule for one entry of the word file or dictionary."""
-    hit = stop_hit(entry, stop_words)
+    hit = stop_hits(category, entry, stop_words)
     if hit:
         report.fail(where, '"%s" holds "%s" of the stop list' % (entry, hit))
     fault = usage_fault(category, entry)

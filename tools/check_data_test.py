@@ -63,10 +63,30 @@ class StopListTest(unittest.TestCase):
             ('stable', None), ('ward', None), ('gravy boat', None),
             ('top hats', None), ('butter', None), ('assist', None),
             ('pillow fight', None),
+            # Both ways: a listed word stops the words it is derived from
+            # and the other words derived from them.
+            ('sniping', 'sniper'), ('snipe', 'sniper'), ('miscarrying', 'miscarriage'),
+            ('miscarry', 'miscarriage'), ('ulcerating', 'ulcerate'),
+            ('marksmen', 'marksman'), ('crazily', 'crazy'),
+            ('happiness', None), ('lovely', None), ('mole', None),
+            ('arriving', None), ('foaling', None), ('snip', None),
+            # Words of the list marked to match whole words only.
+            ('butts', 'butt'), ('Mister Whiskers', None), ('sweater', None),
         ]
         for text, hit in cases:
             with self.subTest(text=text):
                 self.assertEqual(stop_hit(text, stops), hit)
+
+
+class StopHitsTest(unittest.TestCase):
+    def test_the_forms_the_generator_makes_are_judged(self):
+        stops = load_stop_words()
+        cases = [('VERB', 'ail', 'ail'), ('PVERB', 'ailing', 'ail'),
+                 ('ADJECTIVE', 'happy', None), ('NOUN', 'rash', 'rash'),
+                 ('NOUN', '& fan club', None)]
+        for category, entry, hit in cases:
+            with self.subTest(entry=entry):
+                self.assertEqual(cd.stop_hits(category, entry, stops), hit)
 
 
 class DictionaryWindowTest(unittest.TestCase):

@@ -29,7 +29,8 @@ Selection in short (tools/README.md tells more):
     its plural, third person, -ing and -ly forms are words of the large
     list (wamerican-large), its -ness forms of the middle-sized one or
     nouns of WordNet; British spellings are left out;
-  * verbs read both alone and with an object in their common senses;
+  * verbs read both alone and with an object in their common senses
+    (WordNet's frames);
     adverbs include phrases of fixed patterns ("like a walrus", "with a
     spoon", "with great joy");
   * a word gets a category only when the sense-tagged counts show that
@@ -37,9 +38,15 @@ Selection in short (tools/README.md tells more):
   * lemmas come from index.noun/verb/adj/adv; commonness is the sum of the
     sense-tagged counts in cntlist.rev, then the number of senses;
   * proper names (lemmas that only occur capitalised) are skipped;
-  * any lemma with a sense marked as slang, obscene, disparaging or an
-    ethnic slur, or whose gloss marks it as offensive or sexual, is dropped
-    in every category, as are the words in STOP_WORDS;
+  * any lemma with a sense marked as obscene, disparaging or an ethnic
+    slur, or whose first senses are slang or worded as offensive or
+    sexual, is dropped in every category, as is every word that the stop
+    list (stop_words.txt, matched by stem) finds in it, in its forms or in
+    the definitions of its first senses;
+  * NOUN and PLURAL take concrete, everyday things (animals, foods, made
+    things, plants, people of playful jobs), SNOUN words shouted on their
+    own ("Pickles!", "Balderdash!"), ADJECTIVE only adjectives whose -ly
+    and -ness forms are in use;
   * plurals come from spelling rules plus noun.exc, -ing forms from
     spelling rules plus verb.exc; when the right form is not certain the
     word is left out of that category instead of guessing;
@@ -91,15 +98,16 @@ SMALL_LIST = '/usr/share/dict/american-english-small'
 # The least number of sense-tagged uses (cntlist.rev) a word needs in a
 # part of speech for that category: a rare use ("to sonnet", "a gorge" as a
 # shout) is no use at all.  Adverbs are tagged less often than the rest.
-MIN_COUNT = {'noun': 2, 'verb': 0, 'adj': 0, 'adv': 1}
+MIN_COUNT = {'noun': 0, 'verb': 0, 'adj': 0, 'adv': 1}
+# A noun needs this many tags unless it names an everyday thing of the
+# small list.
+NOUN_MIN_COUNT = 2
 # A word may be used this many times more often in another part of speech
 # (by those counts) and still get a category; verbs may be used up to
 # eight times more often as a noun ("balance", "circle", "pilot"), other
 # parts of speech twice ("meet" is hardly a noun, "center" hardly an
 # adjective).
 MAIN_USE_FACTOR = {'verb': 8}
-# An exclamation noun and title is a common, concrete noun.
-SNOUN_MIN_COUNT = 3
 
 # WordNet lexicographer file numbers (see lexnames(5WN)).
 LEX = {
@@ -114,12 +122,63 @@ LEX = {
     'noun.time': 28, 'adj.all': 0, 'adj.pert': 1, 'adj.ppl': 44,
 }
 
-# Nouns whose most common sense is in one of these files are things you
-# can count ("a toaster", "two toasters"), so they get NOUN and PLURAL.
+# Nouns whose most common sense is in one of these files are concrete
+# things you can count ("a toaster", "two toasters"), so they get NOUN and
+# PLURAL: animals, foods, made things, natural objects, plants and people.
+# Body parts, events, messages, shapes and places are left out: they are
+# the nouns that read as abstract, technical or grim ("a bronchus", "a
+# declaration", "a catastrophe").
 COUNTABLE_LEX = {LEX[n] for n in (
-    'noun.animal', 'noun.artifact', 'noun.body', 'noun.communication',
-    'noun.event', 'noun.food', 'noun.location', 'noun.object',
-    'noun.person', 'noun.plant', 'noun.shape')}
+    'noun.animal', 'noun.artifact', 'noun.food', 'noun.object',
+    'noun.person', 'noun.plant')}
+# Of the people, only those of a playful job or pastime ("a librarian",
+# "a juggler", "a plumber"): the other kinds of person are the ones of
+# politics, religion, war, crime, illness, class and insults ("a
+# candidate", "a comrade", "a servant", "a coward").
+PERSON_KINDS = {
+    'worker', 'skilled_worker', 'professional', 'performer', 'entertainer',
+    'musician', 'artist', 'creator', 'athlete', 'contestant', 'player',
+    'traveler', 'expert', 'adventurer', 'enthusiast', 'collector',
+    'craftsman', 'cook', 'scientist', 'writer', 'employee', 'tradesman',
+    'merchant', 'skilled_workman'}
+PERSON_UNWANTED_KINDS = {
+    'leader', 'official', 'politician', 'religious_person', 'clergyman',
+    'spiritual_leader', 'military_officer', 'serviceman', 'soldier',
+    'military_personnel', 'criminal', 'wrongdoer', 'unfortunate',
+    'sick_person', 'victim', 'inferior', 'unpleasant_person',
+    'bad_person', 'simpleton', 'lower_class', 'servant', 'slave',
+    'disreputable_person', 'combatant', 'attacker', 'enemy', 'lawyer',
+    'law_enforcement_agency', 'lawman', 'medical_practitioner',
+    'health_professional', 'doctor', 'nurse', 'intellectual',
+    'adult_female', 'adult_male', 'lover', 'sensualist', 'drinker',
+    'believer', 'follower', 'disputant', 'rival', 'oppressor',
+    'executive', 'administrator', 'capitalist', 'financier'}
+# Made things of science and engineering that read as technical terms
+# ("an anode", "a resistor"), however often they are named.
+TECHNICAL_KINDS = {
+    'electrode', 'conductor', 'semiconductor_device', 'electronic_device',
+    'circuit', 'electrical_device', 'component', 'chemical_compound',
+    'compound', 'molecule', 'atom', 'particle', 'computer_circuit',
+    'transducer', 'measuring_instrument', 'surgical_instrument',
+    'medical_instrument', 'weapon', 'arms', 'weaponry', 'explosive_device',
+    'ammunition', 'projectile', 'military_vehicle', 'warship',
+    'instrument_of_punishment', 'instrument_of_execution', 'restraint',
+    'drug', 'medicine', 'pharmaceutical', 'alcohol', 'alcoholic_beverage',
+    'place_of_worship', 'religious_residence', 'correctional_institution',
+    'sanitary_fixture', 'toilet', 'undergarment', 'structural_member',
+    'fastener', 'mechanical_device', 'mechanism', 'power_unit',
+    'integrated_circuit', 'electronic_equipment'}
+# Nouns of those kinds that read as technical or abstract terms, found by
+# reading refreshed quotes ("a dipole", "a radio source").
+NOUN_MISFITS = {'radio source', 'electronic device', 'floppy', 'subsidiary',
+                'auxiliary', 'adjunct', 'dipole', 'testing room',
+                'subordinate', 'earner', 'carrier', 'block', 'enclosure',
+                'pave', 'offstage', 'communication system', 'suggester',
+                'electronic equipment', 'simulator', 'separator', 'compiler',
+                'qualifier', 'originator', 'transient', 'variable'}
+# Endings of abstract nouns: "a declaration", "an achievement".
+ABSTRACT_ENDINGS = ('tion', 'sion', 'ment', 'ity', 'ness', 'ance', 'ence',
+                    'ism', 'ship', 'hood', 'ology', 'ics', 'cy')
 
 # Nouns in -ing are mostly names of actions ("stainings"); only those
 # that name a thing keep NOUN and PLURAL ("building", "pudding").
@@ -127,22 +186,59 @@ THING_LEX = {LEX[n] for n in (
     'noun.animal', 'noun.artifact', 'noun.body', 'noun.food',
     'noun.object', 'noun.person', 'noun.plant')}
 
-# Nouns whose most common sense is in these files may be shouted and work
-# as a title: "Pickles!", "Captain Walrus", "Professor Teapot".  Only
-# concrete things: a feeling or a phenomenon shouted reads as a cry for
-# help, not a joke.
-SNOUN_LEX = {LEX[n] for n in ('noun.animal', 'noun.food', 'noun.plant')}
-# Of the made things, only those under one of these kinds serve ("Captain
-# Teapot", not "Captain Facility").
-SNOUN_ARTIFACT_KINDS = {
-    'container', 'device', 'implement', 'covering', 'clothing',
-    'furnishing', 'toy', 'instrument', 'vehicle', 'utensil', 'tool',
-    'decoration', 'footwear', 'headdress', 'ware', 'tableware', 'bag',
-    'box', 'lamp', 'musical_instrument', 'kitchen_utensil', 'ball',
-    'hat', 'cap', 'garment', 'accessory', 'seat', 'vessel'}
-# The same, for the made things that are countable and safe: weapons are
-# devices too, and the stop list with the gloss marks keeps them out.
-SNOUN_ARTIFACT = LEX['noun.artifact']
+# Exclamation nouns are shouted on their own and serve as titles
+# ("Pickles!", "Fiddlesticks!", "Captain Noodles"): the plurals of foods,
+# as people shout "Pickles!" and "Bananas!", and the words for nonsense,
+# as they shout "Balderdash!".  Only short words: a shout is short.
+SNOUN_FOOD_LEX = LEX['noun.food']
+SNOUN_PLANT_KINDS = {'edible_fruit', 'vegetable', 'edible_nut', 'fruit',
+                     'herb', 'root_vegetable', 'berry', 'flower'}
+SNOUN_NONSENSE_KINDS = {'nonsense', 'drivel', 'bunk', 'trash', 'folderol',
+                        'tommyrot', 'nonsensicality'}
+SNOUN_MAX_LEN = 11
+# Sweets and seasonings are shouted in the singular: "Fudge!", "Sugar!".
+SNOUN_SWEET_KINDS = {'sweet', 'confection', 'dessert', 'condiment',
+                     'flavorer', 'spice', 'sauce', 'candy', 'baked_goods',
+                     'cake', 'pudding', 'frozen_dessert', 'sweetening'}
+# Small animals are shouted in the plural, as "Rats!" is.
+SNOUN_CRITTER_KINDS = {'rodent', 'musteline_mammal', 'insect', 'bug',
+                       'mollusk', 'amphibian', 'lagomorph', 'crustacean',
+                       'bird', 'poultry', 'goat', 'sheep', 'swine'}
+# And so are clothes, toys and kitchen things: "Galoshes!", "Marbles!".
+SNOUN_THING_KINDS = {'clothing', 'garment', 'footwear', 'headdress', 'toy',
+                     'kitchen_utensil', 'tableware', 'plaything', 'cutlery',
+                     'hosiery', 'neckwear', 'handwear', 'basket', 'jar',
+                     'jug', 'pot', 'bucket', 'bag', 'box', 'ball',
+                     'game_equipment'}
+# Meals and the words for food in general are no shout ("Luncheons!",
+# "Edibles!"); nor are nonsense words that read as terms ("Cant!").
+SNOUN_UNWANTED_KINDS = {'meal', 'course', 'repast'}
+SNOUN_MISFITS = {'edible', 'comestible', 'eatable', 'cant', 'pap',
+                 'buzzword', 'mummery', 'jabbering', 'absurdity', 'lunch',
+                 'supper', 'luncheon', 'dinner', 'breakfast', 'snack',
+                 'topping', 'stuffing', 'seasoning', 'flavoring', 'garnish',
+                 'goody', 'citrus', 'legume', 'steak', 'grinder', 'malted',
+                 'sweetener', 'filling', 'dressing', 'curd', 'viola',
+                 'slingshot', 'loincloth', 'pickaxe', 'penknife', 'gibber',
+                 'pate', 'condiment', 'wrapper', 'cooker', 'gridiron',
+                 'mask', 'percolator', 'leotard', 'toga', 'urn', 'buzzard',
+                 'fowl', 'beaker', 'crate', 'valise', 'haversack', 'pocket',
+                 'tote', 'sack', 'dish', 'mackerel', 'herring', 'halibut',
+                 'grouper', 'cuisine', 'nutriment', 'perishable', 'meal',
+                 'concoction', 'windfall', 'toffy', 'omelette', 'yolk', 'cob',
+                 'sirloin', 'cutlet', 'catkin', 'bud', 'rind', 'casserole',
+                 'salami', 'chili', 'partridge', 'seed', 'drumstick'}
+# Old or rare spellings that WordNet keeps beside the usual ones.
+RARE_SPELLINGS = {'yoghourt', 'yoghurt', 'sirup', 'sherbert', 'titbit',
+                  'enquire', 'enquiry', 'gaol', 'plough', 'programme',
+                  'catalogue', 'cheque', 'tyre', 'kerb', 'storey', 'whisky',
+                  'moustache', 'pyjamas', 'aluminium', 'sulphur', 'mould',
+                  'moult', 'smoulder', 'practise', 'licence', 'defence',
+                  'offence', 'pretence', 'grey', 'rime', 'eery', 'brusk',
+                  'caviare', 'cocoanut', 'rigamarole', 'buncombe', 'bowlder',
+                  'connecter', 'omelette', 'toffy', 'pickax', 'lorry',
+                  'ricksha', 'legging', 'convertor', 'cantaloup',
+                  'carriageway', 'feller'}
 
 # Foods and substances are mostly mass nouns even when glossed "a ...":
 # their plural is only trusted when no verb of that spelling explains it
@@ -162,10 +258,14 @@ BAD_GLOSS = re.compile(
     r'pornograph\w*|erotic\w*|orgasm\w*|nipples?|semen|sperm|menstrua\w*|'
     r'rape|raped|rapist|homosexual\w*|lesbian|racis\w*|nazi\w*|'
     r'suicide|tortur\w*|genocide|lynch\w*|narcotic|cocaine|heroin|'
-    r'marijuana|intoxicat\w*|drunk\w*|lewd\w*|lust\w*|smut\w*|'
+    r'marijuana|intoxicat\w*|drunk\w*|lewd\w*|lust(?:ful|y|ing)?|smut\w*|'
     r'indecen\w*|lecher\w*|lascivious\w*|salacious\w*|bawdy|ribald\w*|'
     r'raunch\w*|smutty|profan\w*|blasphem\w*|kill\w*|murder\w*|'
-    r'slaughter\w*|massacre\w*|assassinat\w*|naked\w*|nud\w*)\b', re.I)
+    r'slaughter\w*|massacre\w*|assassinat\w*|naked\w*|nude|nudity)\b', re.I)
+
+# How many of a word's first senses (in each part of speech) are judged
+# by BAD_GLOSS.
+BAD_GLOSS_SENSES = 2
 
 # Gloss wording of a word's first senses that ties it to violence,
 # weapons, illness, death, religion or a people; such words stay out of
@@ -180,18 +280,32 @@ DARK_GLOSS = re.compile(
     r'saint|sacrament|worship|clergy\w*|muslim|islam\w*|jewish|judaism|'
     r'hindu\w*|buddhis\w*|people|tribe|ethnic|race|native|inhabitant|'
     r'alcoholic|liquor|drug|drugs|tobacco|sexual\w*|abuse\w*)\b', re.I)
-DARK_SENSES = 2
+# How many of a word's first senses are judged by their glosses.  An
+# adjective's later senses are mostly figures of speech ("green" for
+# inexperienced, "sweet" for a sound), so its first sense alone decides.
+DARK_SENSES = {'noun': 2, 'verb': 2, 'adj': 1, 'adv': 2}
 
 
 def dark_sense(pos, number, gloss):
     """True when a sense's gloss ties the word to a dark matter.  A noun's
-    or adjective's first sense is judged with its examples; a verb's senses
-    and later senses by their definition only, since examples bring in
-    words of their own ("She waved her gun", "We assembled in the church
-    basement"); the stop list keeps the dark verbs out."""
-    whole = number == 0 and pos != 'verb'
-    text = gloss if whole else gloss.split('"', 1)[0]
+    first sense is judged with its examples; a verb's or an adjective's
+    senses and later senses by their definition only, since examples bring
+    in words of their own ("She waved her gun", "angry at the people who
+    ..."); the stop list keeps the dark verbs and adjectives out."""
+    whole = number == 0 and pos == 'noun'
+    text = gloss if whole else definition(gloss)
     return DARK_GLOSS.search(text) is not None
+
+# The parts of a definition that say what a word is not: "free from
+# disease" does not make "healthy" a word of illness.
+NEGATION = re.compile(r'\b(?:free (?:from|of)|not|without|no|lacking|'
+                      r'absence of|resembling)\b[^;,]*', re.I)
+
+
+def definition(gloss):
+    """A gloss without its examples ("She waved her gun" says nothing of
+    what "wave" means) and without what it says the word is not."""
+    return NEGATION.sub('', gloss.split('"', 1)[0])
 
 # Degree, focus and sentence adverbs: they cannot end a clause ("sing
 # very", "sing not").
@@ -244,7 +358,7 @@ PHRASE_PATTERNS = (
      {'vehicle', 'room', 'building'}),
     ('in', {'clothing', 'garment', 'headdress', 'room', 'building'},
      {'footwear', 'vehicle'}),
-    ('without', {'clothing', 'garment', 'headdress'}, {'footwear'}),
+    ('without', {'headdress', 'neckwear', 'handwear'}, {'footwear'}),
     ('on', {'wheeled_vehicle', 'seat', 'boat'}, set()),
     ('under', {'furniture', 'table', 'bed'}, set()),
 )
@@ -272,10 +386,13 @@ GREAT_LEX = 'noun.feeling'
 ADVERB_PHRASE_OPENERS = {'with', 'without', 'in', 'like', 'by', 'on'}
 
 # Verb frames of WordNet (frames in data.verb): a verb that reads alone
-# ("Somebody ----s", "Something ----s") and one that takes an object
-# ("Somebody ----s something", "... somebody").
+# ("Somebody ----s", "Something ----s") and one that takes a thing for
+# its object ("Somebody ----s something", "Something ----s something"):
+# the generator's subjects are people, animals and things ("the rubber
+# chickens"), its objects things.  A verb whose object is a person only
+# ("Somebody ----s somebody": "persuade") is left bare or given a toaster.
 ALONE_FRAMES = {1, 2}
-OBJECT_FRAMES = {8, 9, 10, 11}
+OBJECT_FRAMES = {8, 11}
 # Verbs whose senses the frames put both ways but that read badly bare
 # ("The cactus describes.") or with an object ("The cactus listens the
 # goat."), found by reading refreshed output.
@@ -295,8 +412,11 @@ VERB_MISREADS = {
     'transpose', 'shove', 'surrender', 'recant', 'terminate',
     'interpret', 'purchase', 'evidence', 'function', 'last', 'sculpture',
     'shrill', 'lobby', 'hope', 'relate', 'associate', 'address', 'subscribe',
-    'mildew',
+    'mildew', 'sigh', 'falter', 'force', 'appeal', 'hover', 'kite', 'dream',
 }
+# Verbs whose -ing form is hardly used ("bewaring").
+PVERB_MISREADS = {'beware', 'behoove', 'forswear', 'replete', 'stimulate',
+                  'respire', 'eventuate', 'twig', 'appeal'}
 # Adjectives whose -ly and -ness are words but which read as another part
 # of speech before a noun ("a like goat", "a pat toaster") or are terms of
 # grammar and geometry.
@@ -311,6 +431,9 @@ ADJECTIVE_MISREADS = {
 # lie, and the least share of its tagged uses each reading must have.
 BOTH_WAYS_SENSES = 8
 BOTH_WAYS_SHARE = 0.01
+# A verb also reads both ways when one of its first senses takes both
+# frames.
+BOTH_FRAMES_SENSES = 3
 
 # Words that open the gloss of a countable noun.
 COUNT_GLOSS_STARTS = {'a', 'an', 'any', 'one', 'someone', 'something',
@@ -323,31 +446,6 @@ MANNER_GLOSS = re.compile(r'^(in an? |with |without |in such a |'
 # Pieces that are never wanted anywhere inside a word.
 STOP_PIECES = ('fuck', 'shit', 'damn', 'cunt', 'nigg', 'whore', 'slut',
                'bitch', 'piss', 'bollock', 'wank', 'twat', 'porn')
-
-# A last small stop list for words that slip through the marks above.
-STOP_WORDS = {
-    'arse', 'ass', 'asses', 'bastard', 'bitch', 'bloody', 'bollocks',
-    'boob', 'boobs', 'bugger', 'butt', 'crap', 'cunt', 'damn', 'dick',
-    'dyke', 'fag', 'faggot', 'fuck', 'goddamn', 'hell', 'homo', 'jerk off',
-    'nigger', 'piss', 'prick', 'pussy', 'queer', 'retard', 'screw',
-    'shit', 'slut', 'spastic', 'tit', 'tits', 'turd', 'twat', 'wank',
-    'whore', 'negro', 'negress', 'gypsy', 'eskimo', 'cripple', 'midget',
-    'idiot', 'imbecile', 'moron', 'hooker', 'pimp', 'booze', 'kill',
-    'murder', 'rapist', 'stripper', 'executioner', 'naked', 'nude', 'breast',
-    'bosom', 'crotch', 'groin', 'fart', 'poop', 'pee', 'kike', 'chink',
-    'spic', 'wop', 'dago', 'gook', 'honky', 'redneck',
-    'hillbilly', 'coon', 'darky', 'jap', 'paki', 'bum', 'bitchy',
-    'abortion', 'condom', 'erection', 'virgin', 'seduce', 'lust',
-    'lecher', 'pervert', 'porn', 'sodomy', 'incest', 'adultery',
-    'retarded', 'retardation', 'dumb', 'lame', 'spaz', 'goddamned',
-    'goddam', 'damned', 'contraceptive', 'contraception', 'god', 'gods',
-    'goddess', 'christ', 'jesus', 'christian', 'catholic', 'protestant',
-    'muslim', 'moslem', 'islamic', 'jew', 'jewish', 'hindu', 'buddhist',
-    'heathen', 'infidel', 'pagan', 'satan', 'satanic', 'devil', 'devils',
-    'slavery', 'slave', 'vomit', 'drugged', 'bloodthirsty', 'bloodsucking',
-    'bloodstained', 'stupid', 'fat', 'fatso', 'ugly', 'atomic bomb',
-    'atom bomb', 'megaton bomb', 'damnation', 'bloody', 'hellish', 'nazi',
-}
 
 # Number words make odd adjectives ("fifteenly").
 NUMBER_RE = re.compile(
@@ -435,7 +533,9 @@ class Rng:
             items[i], items[j] = items[j], items[i]
 
 
-Synset = collections.namedtuple('Synset', 'lex words ptrs frames gloss')
+# ptrs: (symbol, target offset, target part of speech); links: the same
+# with the numbers of the source and target words (0 for the whole synset).
+Synset = collections.namedtuple('Synset', 'lex words ptrs frames gloss links')
 
 
 def read_data(wndir, pos):
@@ -453,9 +553,11 @@ def read_data(wndir, pos):
             i = 4 + 2 * wcnt
             pcnt = int(p[i])
             i += 1
-            ptrs = []
+            ptrs, links = [], []
             for _ in range(pcnt):
                 ptrs.append((p[i], p[i + 1], p[i + 2]))
+                links.append((p[i], p[i + 1], p[i + 2], int(p[i + 3][:2], 16),
+                              int(p[i + 3][2:], 16)))
                 i += 4
             frames = set()
             if pos == 'verb' and i < len(p):
@@ -464,7 +566,8 @@ def read_data(wndir, pos):
                 for _ in range(fcnt):
                     frames.add(int(p[i + 1]))
                     i += 3
-            synsets[off] = Synset(lex, words, ptrs, frames, gloss.strip())
+            synsets[off] = Synset(lex, words, ptrs, frames, gloss.strip(),
+                                  links)
     return synsets
 
 
@@ -517,8 +620,8 @@ def reads_both_ways(lemma, syns, sense_freq, total):
     "paint" and "sing" read both ways in different senses, "obtain" reads
     alone only in a rare one.
     """
-    first = syns[0].frames
-    if first & ALONE_FRAMES and first & OBJECT_FRAMES:
+    if any(s.frames & ALONE_FRAMES and s.frames & OBJECT_FRAMES
+           for s in syns[:BOTH_FRAMES_SENSES]):
         return True
     if total <= 0:
         return False
@@ -656,6 +759,8 @@ def ing_of_word(w, verb_exc):
     if w in ING_OVERRIDE:
         return ING_OVERRIDE[w]
     exc = [f for f in verb_exc.get(w, ()) if f.endswith('ing')]
+    if w.endswith('et') and len(re.findall(r'[aeiouy]+', w)) > 1:
+        exc = []                    # ricocheting, crocheting: no doubling
     for f in exc:
         if f == w + w[-1] + 'ing' or f == w + 'king':
             return f
@@ -777,6 +882,37 @@ def british(word, words):
     return False
 
 
+# Spellings that make two lemmas of one synset variants of one word:
+# "smoulder" and "smolder", "practise" and "practice", "eery" and "eerie",
+# "brusk" and "brusque", "rime" and "rhyme".
+VARIANT_SHAPES = ((re.compile(r'que$'), 'k'), (re.compile(r'ie$'), 'y'),
+                  (re.compile(r'ou(?=[lr])'), 'o'), (re.compile(r'is(?=e)'), 'iz'),
+                  (re.compile(r'ys(?=e)'), 'yz'), (re.compile(r'ce$'), 'se'),
+                  (re.compile(r're$'), 'er'), (re.compile(r'hy'), 'i'),
+                  (re.compile(r'([a-z])\1'), r'\1'))
+
+
+def variant_key(word):
+    for pattern, plain in VARIANT_SHAPES:
+        word = pattern.sub(plain, word)
+    return word
+
+
+def spelling_variant(word, syns, use):
+    """True when a synonym of the word's first senses is another spelling
+    of it that is used more often, or as often and sorts first: the word
+    is then the odd or British spelling ("smouldering", "practising")."""
+    key = variant_key(word)
+    for s in syns[:2]:
+        for other in s.words:
+            other = other.lower()
+            if other != word and '_' not in other and \
+                    variant_key(other) == key and \
+                    (use(other), word) >= (use(word), other):
+                return True
+    return False
+
+
 def build(wndir, common_list, form_list, ness_list):
     common_words = read_word_list(common_list)
     small_words = read_word_list(SMALL_LIST)
@@ -799,21 +935,38 @@ def build(wndir, common_list, form_list, ness_list):
     # Usage-domain synsets that mark bad words.
     bad_domains = {off for off, s in data['noun'].items()
                    if any(w.lower() in BAD_USAGE_HEADS for w in s.words)}
+    # Slang stops a word in its first senses only ("square", "tight" and
+    # "clean" have slang senses far down); the other marks in any sense.
+    offensive_domains = {off for off, s in data['noun'].items()
+                         if any(w.lower() in BAD_USAGE_HEADS - {'slang'}
+                                for w in s.words)}
 
-    # Every lemma string (space form) with any bad sense is dropped.
-    banned = set(STOP_WORDS)
+    # Every lemma string (space form) with a sense marked as obscene or
+    # disparaging is dropped, and so is, in its part of speech, every
+    # lemma whose first senses (the ones a reader thinks of) are slang or
+    # worded as crude or adult: "hot" and "heavy" keep their rare senses,
+    # and the adjective "bitter" its noun.
+    banned = set()
+    banned_as = {pos: set() for pos in data}
     for pos, syns in data.items():
         for s in syns.values():
-            bad = BAD_GLOSS.search(s.gloss) is not None or any(
-                sym == ';u' and tgt in bad_domains for sym, tgt, _ in s.ptrs)
-            if bad:
+            if any(sym == ';u' and tgt in offensive_domains
+                   for sym, tgt, _ in s.ptrs):
                 for w in s.words:
                     banned.add(w.lower().replace('_', ' '))
+    for pos in data:
+        for lemma, _, offs in index[pos]:
+            if any(BAD_GLOSS.search(definition(data[pos][o].gloss)) or any(
+                    sym == ';u' and tgt in bad_domains
+                    for sym, tgt, _ in data[pos][o].ptrs)
+                   for o in offs[:BAD_GLOSS_SENSES]):
+                banned_as[pos].add(lemma.lower().replace('_', ' '))
     # Adverbs made from a banned adjective ("smuttily") go as well.
     for s in data['adv'].values():
         for sym, tgt, tpos in s.ptrs:
             if sym == '\\' and tgt in data['adj'] and any(
-                    w.lower() in banned for w in data['adj'][tgt].words):
+                    w.lower() in banned | banned_as['adj']
+                    for w in data['adj'][tgt].words):
                 for w in s.words:
                     banned.add(w.lower().replace('_', ' '))
 
@@ -830,23 +983,53 @@ def build(wndir, common_list, form_list, ness_list):
                     adv_base[lemma] = max(adv_base[lemma],
                                           adj_freq.get(tgt, 0))
 
+    offsets = {p: {lemma: offs for lemma, _, offs in index[p]}
+               for p in index}
+
+    def linked(pos, lemma, symbols, target_pos):
+        """The lemmas that a lemma's senses point to with one of the
+        symbols, word to word (or from its whole synset)."""
+        found = set()
+        offs = offsets[pos].get(lemma.replace(' ', '_'), ())
+        for o in offs:
+            s = data[pos][o]
+            own = [n for n, w in enumerate(s.words, 1) if w.lower() == lemma]
+            for sym, tgt, tpos, src, dst in s.links:
+                if sym not in symbols or tpos not in target_pos or \
+                        src and src not in own:
+                    continue
+                words = data['adj' if tpos in 'as' else
+                             {'n': 'noun', 'v': 'verb', 'r': 'adv'}[tpos]][
+                    tgt].words
+                for n, w in enumerate(words, 1):
+                    if not dst or dst == n:
+                        found.add(w.lower())
+        return found
+
     quantity_nouns = {lemma for lemma, _, offs in index['noun']
                       if data['noun'][offs[0]].lex == LEX['noun.quantity']}
 
     known = {lemma for p in index.values() for lemma, _, _ in p}
+    lemmas_of = {(lemma, p) for p in index for lemma, _, _ in index[p]}
 
     entries = []   # (lemma, pos, offsets, score)
     for pos in ('noun', 'verb', 'adj', 'adv'):
         for lemma, scnt, offs in index[pos]:
             word = lemma.replace('_', ' ')
-            if not clean(word, banned) or stop_hit(word, stop_words):
+            if not clean(word, banned) or word in banned_as[pos] or \
+                    stop_hit(word, stop_words):
                 continue
             # Skip proper names: the lemma must occur in lower case.
             lower_seen = any(lemma in data[pos][o].words for o in offs)
             if not lower_seen:
                 continue
-            if any(dark_sense(pos, n, data[pos][o].gloss)
-                   for n, o in enumerate(offs[:DARK_SENSES])):
+            if any(dark_sense(pos, n, data[pos][o].gloss) or
+                   stop_hit(definition(data[pos][o].gloss), stop_words)
+                   for n, o in enumerate(offs[:DARK_SENSES[pos]])):
+                continue
+            if lemma in RARE_SPELLINGS or \
+                    spelling_variant(lemma, [data[pos][o] for o in offs],
+                                lambda w: freq[(w, letter[pos])]):
                 continue
             score = (freq[(lemma, letter[pos])], scnt,
                      adv_base[lemma] if pos == 'adv' else 0)
@@ -903,8 +1086,17 @@ def build(wndir, common_list, form_list, ness_list):
         first = syns[0]
         if pos == 'noun':
             nwords = len(word.split(' '))
-            thing = first.lex in COUNTABLE_LEX and (
-                not word.endswith('ing') or first.lex in THING_LEX)
+            above = kinds(offs[0])
+            everyday = score[0] >= NOUN_MIN_COUNT or \
+                nwords == 1 and word in small_words
+            thing = first.lex in COUNTABLE_LEX and everyday and (
+                not word.endswith('ing') or first.lex in THING_LEX) and \
+                not word.endswith(ABSTRACT_ENDINGS) and \
+                word not in NOUN_MISFITS and \
+                not above & TECHNICAL_KINDS and (
+                    first.lex != LEX['noun.person'] or
+                    above & PERSON_KINDS and
+                    not above & PERSON_UNWANTED_KINDS)
             mass = word in mass_nouns or word.split(' ')[-1] in mass_nouns
             if not main_use(word, pos):
                 continue
@@ -919,17 +1111,41 @@ def build(wndir, common_list, form_list, ness_list):
                     offer(PLURAL, pl, score)
                     if pl == naive_plural(word) and article_ok(word):
                         offer(NOUN, word, score, pl)
-            shout = first.lex in SNOUN_LEX or (
-                first.lex == SNOUN_ARTIFACT and
-                kinds(offs[0]) & SNOUN_ARTIFACT_KINDS)
-            if nwords == 1 and shout and len(word) <= 10 \
-                    and not word.endswith('ing') and not mass \
-                    and score[0] >= SNOUN_MIN_COUNT \
-                    and score[0] > max(freq[(word, 'v')], freq[(word, 'a')]):
-                offer(SNOUN, word, score)
+            food = (first.lex == SNOUN_FOOD_LEX or
+                    first.lex == LEX['noun.plant'] and
+                    above & SNOUN_PLANT_KINDS) and \
+                not above & SNOUN_UNWANTED_KINDS and everyday and \
+                word not in SNOUN_MISFITS and nwords == 1
+            # A food glossed without "a" may still be counted ("pretzel:
+            # glazed and salted cracker"); its plural is shouted when the
+            # plural is a word of the small list ("Pretzels!").
+            shout_pl = pl
+            if food and pl is None and not mass:
+                shout_pl = plural_of(word, noun_exc, known)
+                if shout_pl not in small_words or shout_pl in verb_thirds:
+                    shout_pl = None
+            if food and shout_pl is not None and \
+                    len(shout_pl) <= SNOUN_MAX_LEN and shout_pl.endswith('s'):
+                offer(SNOUN, shout_pl, score)   # "Pickles!"
+            elif food and len(word) <= SNOUN_MAX_LEN and \
+                    above & SNOUN_SWEET_KINDS and word in small_words:
+                offer(SNOUN, word, score)       # "Fudge!", "Mustard!"
+            critter = first.lex == LEX['noun.animal'] and \
+                above & SNOUN_CRITTER_KINDS
+            trinket = first.lex == LEX['noun.artifact'] and \
+                above & SNOUN_THING_KINDS
+            if nwords == 1 and (critter or trinket) and pl is not None and \
+                    word not in SNOUN_MISFITS and \
+                    len(pl) <= SNOUN_MAX_LEN and pl.endswith('s') and \
+                    everyday:
+                offer(SNOUN, pl, score)         # "Rats!", "Galoshes!"
+            if nwords == 1 and above & SNOUN_NONSENSE_KINDS and \
+                    len(word) <= SNOUN_MAX_LEN and \
+                    word not in SNOUN_MISFITS and \
+                    not word.endswith(ABSTRACT_ENDINGS + ('ing',)):
+                offer(SNOUN, word, score)       # "Balderdash!"
             if nwords == 1 and not mass and pl == naive_plural(word) and \
                     article_ok(word) and word in cands[NOUN]:
-                above = kinds(offs[0])
                 for opener, wanted, unwanted in PHRASE_PATTERNS:
                     alive = first.lex in LIVING_LEX
                     if above & wanted and not above & unwanted and \
@@ -947,9 +1163,14 @@ def build(wndir, common_list, form_list, ness_list):
             # form ("obtain" reads alone only in a rare sense).
             alone = bool(first.frames & ALONE_FRAMES)
             familiar = score[0] >= 1 or score[1] >= 2 or word in small_words
+            # A verb nobody tagged that is also a noun or an adjective is
+            # hardly ever a verb ("replete", "renegade", "rime").
+            other_use = any((word, p) in lemmas_of for p in ('noun', 'adj'))
+            usual = score[0] >= 1 or not other_use
             if ing is None or ing in banned or not familiar:
                 continue
-            if word not in IRREGULAR_THIRD and alone:
+            if word not in IRREGULAR_THIRD and word not in PVERB_MISREADS \
+                    and alone and usual:
                 offer(PVERB, ing, score)
             if word not in VERB_MISREADS and \
                     reads_both_ways(word, syns, sense_freq, score[0]) and \
@@ -957,8 +1178,18 @@ def build(wndir, common_list, form_list, ness_list):
                     naive_third(word) != word:
                 offer(VERB, word, score, naive_third(word), ing)
         elif pos == 'adj':
+            # Its -ly adverb and its -ness noun must be ones people use:
+            # words of WordNet made from it ("happily", "happiness") or, as
+            # WordNet leaves many out, words of the middle-sized list
+            # ("gaudily", "gaudiness"); never forms of the large list only
+            # ("salubriously", "agileness").
+            ly, ness = ly_form(word), ness_form(word)
+            in_use = (word in linked('adv', ly, {'\\'}, 'as') or
+                      ly in offsets['adv'] or ly in common_words) and (
+                word in linked('noun', ness, {'+', '='}, 'as') or
+                ness in offsets['noun'] or ness in common_words)
             if ' ' not in word and "'" not in word and adjective_ok(word) \
-                    and word not in ADJECTIVE_MISREADS \
+                    and in_use and word not in ADJECTIVE_MISREADS \
                     and not NUMBER_RE.match(word) \
                     and word not in quantity_nouns:
                 offer(ADJECTIVE, word, score, rare_forms=(ly_form(word),),

@@ -4,7 +4,8 @@
 Usage:
     python3 tools/quality_report.py [BUILD_DIR]     (default: build)
 
-Needs a build (the programs in BUILD_DIR/bin) and the American word lists
+Needs a build (the programs in BUILD_DIR/bin; a build without tests
+serves, `cmake -S . -B build-run -DVORBIX_TESTS=OFF`) and the American word lists
 of the Debian packages wamerican-large (the non-word measure: the same list
 that judges the dictionary's -ly and -ness forms) and wamerican-small (the
 common words).  It reports:
@@ -23,10 +24,14 @@ common words).  It reports:
   * per refilled category, the share of dictionary entries that the
     chooser can reach (the first 2970 candidates) whose forms by the
     generator's rules are real words;
-  * every stop-list hit in the shipped files and among reachable entries;
+  * every hit of the stop list (matched by stem, tools/stop_list.py) in
+    the shipped word and template files, among reachable dictionary
+    entries and the forms the generator makes of them, and in the words
+    of the quotes above;
   * how often the most frequent three-word opening appears in a /Q2000
     run: with a clock that stands still (the batch test of the end-to-end
-    test program) and, three times, with the real clock.
+    test program, when the build has tests) and, three times, with the
+    real clock.
 """
 
 import collections
@@ -71,6 +76,16 @@ def file_words(*paths):
     return words
 
 
+def quote_stop_hits(output, stops):
+    """The stop words that the quotes of an output hold."""
+    hits = collections.Counter()
+    for q in quotes_of(output):
+        hit = stop_hit(q, stops)
+        if hit:
+            hits[hit] += 1
+    return hits
+
+
 def non_word_rate(output, real, allowed):
     quotes = quotes_of(output)
     bad = collections.Counter()
@@ -95,7 +110,10 @@ def most_frequent_opening(output):
 
 
 def frozen_clock_opening(build):
+    """The figures of the batch test, or None for a build without tests."""
     test = os.path.join(build, 'tests', 'e2e_tests')
+    if not os.path.exists(test):
+        return None
     with tempfile.TemporaryDirectory() as tmp:
         result = os.path.join(tmp, 'result.json')
         subprocess.run([test, '--gtest_filter=BatchRepeatsTest.*',
@@ -129,6 +147,7 @@ def main(argv):
           'non-words')
     out = run(os.path.join(bindir, 'vorbgen-scripted'), ['/Q1000'], bindir,
               4242)
+    quote_hits = quote_stop_hits(out, stops)
     allowed = file_words(data, templates)
     rate, bad = non_word_rate(out, real, allowed)
     print('  shipped word file   %5.2f  %4.1f%%  %s' % (
@@ -143,6 +162,7 @@ def main(argv):
             run(os.path.join(tmp, 'vorbsift-scripted'), [target], tmp, clock)
             out = run(os.path.join(tmp, 'vorbgen-scripted'),
                       ['/W:' + target, '/Q1000'], tmp, clock + 17)
+            quote_hits += quote_stop_hits(out, stops)
             allowed = file_words(os.path.join(tmp, target), templates)
             rate, bad = non_word_rate(out, real, allowed)
             print('  refreshed %d         %5.2f  %4.1f%%  %s' % (
@@ -158,8 +178,9 @@ def main(argv):
         total[label] += 1
         if not cd.form_faults(label, word, real):
             good[label] += 1
-        if stop_hit(word, stops):
-            hits.append('%s %s' % (where, word))
+        hit = cd.stop_hits(label, word, stops)
+        if hit:
+            hits.append('%s %s (%s)' % (where, word, hit))
     for _, label in cd.DCT_BITS:
         print('  %-9s %5.1f%% of %d' % (
             label, 100.0 * good[label] / max(total[label], 1), total[label]))
@@ -167,19 +188,27 @@ def main(argv):
     report = cd.Report()
     for where, section, entry in cd.word_file_sections(
             cd.read_lines(data, cd.Report())[0], 'vorbgen.dat'):
-        if stop_hit(entry, stops):
-            report.fail(where, entry)
+        hit = cd.stop_hits(section, entry, stops)
+        if hit:
+            report.fail(where, '%s (%s)' % (entry, hit))
     for where, item in cd.content_lines(
             cd.read_lines(templates, cd.Report())[0], 'vorbgen.sen'):
         if stop_hit(item, stops):
             report.fail(where, item)
     hits += report.problems
-    print('Stop-list hits: %d  %s' % (len(hits), ' | '.join(hits[:10])))
+    print('Stop-list hits (by stem, forms included): %d  %s'
+          % (len(hits), ' | '.join(hits[:10])))
+    print('  in the words of the 6000 quotes above: %d  %s' % (
+        sum(quote_hits.values()),
+        ' '.join('%s:%d' % kv for kv in quote_hits.most_common(10))))
 
     print('Most frequent opening of /Q2000')
-    shipped, fixture, distinct = frozen_clock_opening(build)
-    print('  clock standing still   %d  (fixed test files: %d, %d different '
-          'quotes)' % (shipped, fixture, distinct))
+    frozen = frozen_clock_opening(build)
+    if frozen is None:
+        print('  clock standing still   (a build without tests: not measured)')
+    else:
+        print('  clock standing still   %d  (fixed test files: %d, %d '
+              'different quotes)' % frozen)
     for n in range(3):
         opening, count = most_frequent_opening(
             run(os.path.join(bindir, 'vorbgen'), ['/Q2000'], bindir))
