@@ -84,14 +84,14 @@ struct GeneratorBench {
     InitLexicon(lexicon, settings, draws.speechTopic, kGeneratorNameCapacity);
     InstallMarkerExpansion(draws);
     SeedAtStart(draws);
-    Status loaded =
-        LoadWordFile(lexicon, settings, draws.savedPhrase, {files, console, kProgramPath});
+    Status loaded = LoadWordFile(lexicon, settings, draws.savedPhrase, {dataFiles, console});
     if (!loaded.ok()) Fail("the shipped word file did not load");
   }
 
   Clock& clock;
   NullConsole console;
   MemoryFileSystem files = ShippedDataFiles();
+  DataFiles dataFiles{files, std::string(kProgramPath)};
   GeneratorSettings settings;
   Lexicon lexicon;
   RandomSource random;
@@ -102,8 +102,7 @@ struct GeneratorBench {
   SentenceContext sentences{.draws = draws,
                             .screen = screen,
                             .store = store,
-                            .files = files,
-                            .programPath = kProgramPath,
+                            .dataFiles = dataFiles,
                             .minimumForm = settings.minimumForm};
 };
 
@@ -189,8 +188,9 @@ void BM_FillFromDictionary(benchmark::State& state) {
   InitLexicon(lexicon, settings, speechTopic, kChooserNameCapacity);
   RandomSource random;
   auto candidates = std::make_unique<CandidateList>();
+  DataFiles dataFiles(files, "");
   for (auto _ : state) {
-    if (!FillFromDictionary(lexicon, *candidates, random, {files, console}).ok()) {
+    if (!FillFromDictionary(lexicon, *candidates, random, {dataFiles, console}).ok()) {
       Fail("the dictionary did not read");
     }
   }

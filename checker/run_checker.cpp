@@ -12,7 +12,6 @@
 #include "common/file_problem.h"
 #include "common/runtime_error.h"
 #include "common/unix_options.h"
-#include "common/user_directory.h"
 #include "sentences/template_store.h"
 
 namespace vorbix {
@@ -44,7 +43,7 @@ struct CheckerWorld {
 };
 
 std::string DefaultFile(Platform& platform, std::string_view name) {
-  return DataFilePath(platform.files, platform.userDirectory, platform.programPath, name);
+  return platform.dataFiles.FromProgramDirectory(name);
 }
 
 // The closing line of a file: how many problems it has. Returns the exit code it asks for.
@@ -95,8 +94,7 @@ int CheckDataFiles(Platform& platform) {
   if (Readable(platform, wordFile, "word file")) {
     FileProblems problems;
     Status status =
-        CheckWordFile(wordFile, {platform.files, platform.console, platform.programPath},
-                      world->lexicon, problems);
+        CheckWordFile(wordFile, {platform.dataFiles, platform.console}, world->lexicon, problems);
     if (!status.ok()) return status.exitCode();
     exitCode |= Summarise(platform.console, wordFile, problems);
     wordsRead = HoldsWords(world->lexicon);
@@ -131,10 +129,8 @@ void WriteCounts(Console& console, const std::string& path, const std::vector<Pa
 
 int CheckDictionaryFile(Platform& platform) {
   const std::vector<std::string>& arguments = platform.arguments;
-  std::string path = arguments.size() >= 2
-                         ? arguments[1]
-                         : DictionaryPath({platform.files, platform.console, platform.programPath,
-                                           platform.userDirectory});
+  std::string path =
+      arguments.size() >= 2 ? arguments[1] : DictionaryPath({platform.dataFiles, platform.console});
   if (!Readable(platform, path, "dictionary")) return 1;
   FileProblems problems;
   std::vector<PassCount> counts;

@@ -268,7 +268,7 @@ bool TellUnreadFile(const std::vector<WordFileLine>& lines, const Lexicon& lexic
 
 Status CheckWordFile(const std::string& path, const WordFileSource& source, Lexicon& lexicon,
                      FileProblems& problems) {
-  if (ShapeOf(source.files, path).binary) {
+  if (ShapeOf(source.dataFiles.files(), path).binary) {
     lexicon.Clear();
     problems.push_back({1,
                         "this is not a text file: vorbgen reads no word from it and prints "
@@ -298,7 +298,7 @@ Status CheckWordFile(const std::string& path, const WordFileSource& source, Lexi
     }
   }
   TellGathered(walk, lexicon, problems);
-  AddTextAfterEnd(source.files, path, endLine, problems);
+  AddTextAfterEnd(source.dataFiles.files(), path, endLine, problems);
   return Status::Ok();
 }
 

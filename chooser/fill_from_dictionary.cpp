@@ -4,11 +4,11 @@
 
 #include "chooser/dictionary_lines.h"
 #include "chooser/dictionary_reader.h"
+#include "common/data_file_names.h"
 #include "common/file_problem.h"
 #include "common/runtime_error.h"
 #include "common/terminal_control.h"
 #include "common/text_helpers.h"
-#include "common/user_directory.h"
 
 namespace vorbix {
 namespace {
@@ -17,8 +17,9 @@ namespace {
 // the exit code are the runtime error's all the same.
 void ReportUnreadableEntry(const std::string& path, const DictionarySource& source) {
   DictionaryLine line;
-  if (!FindUnreadableEntry(source.files, path, line)) return;
-  ReportFileProblem(source.console, source.files, source.programPath, "cannot read dictionary",
+  FileSystem& files = source.dataFiles.files();
+  if (!FindUnreadableEntry(files, path, line)) return;
+  ReportFileProblem(source.console, files, source.dataFiles.programPath(), "cannot read dictionary",
                     path, UnreadableEntryReason(line));
 }
 
@@ -27,10 +28,10 @@ void ReportUnreadableEntry(const std::string& path, const DictionarySource& sour
 Status GatherCandidates(uint16_t bit, CandidateList& candidates, uint16_t& count,
                         const DictionarySource& source) {
   std::string path = DictionaryPath(source);
-  OpenedFile opened = source.files.OpenForReading(path);
+  OpenedFile opened = source.dataFiles.files().OpenForReading(path);
   if (!opened.file) {
-    ReportFileProblem(source.console, source.files, source.programPath, "cannot open dictionary",
-                      path, opened.reason);
+    ReportFileProblem(source.console, source.dataFiles.files(), source.dataFiles.programPath(),
+                      "cannot open dictionary", path, opened.reason);
     return RuntimeError(source.console, opened.error);
   }
   DictionaryReader reader(*opened.file);
@@ -66,8 +67,7 @@ Status RunPass(int pass, Lexicon& lexicon, CandidateList& candidates, RandomSour
 }  // namespace
 
 std::string DictionaryPath(const DictionarySource& source) {
-  return CurrentOrDataFilePath(source.files, source.userDirectory, source.programPath,
-                               kDictionaryName);
+  return source.dataFiles.FromCurrentDirectory(kDictionaryName);
 }
 
 Status FillFromDictionary(Lexicon& lexicon, CandidateList& candidates, RandomSource& random,

@@ -6,8 +6,7 @@
 #include <string_view>
 
 #include "common/console.h"
-#include "common/data_file_names.h"
-#include "common/file_system.h"
+#include "common/data_files.h"
 #include "common/random_source.h"
 #include "common/status.h"
 #include "lexicon/lexicon.h"
@@ -40,10 +39,8 @@ static_assert(PassesTestTheirCategoriesBits());
 
 // Where the dictionary is read from and where stars and failures are written.
 struct DictionarySource {
-  FileSystem& files;
+  const DataFiles& dataFiles;
   Console& console;
-  std::string_view programPath = {};
-  std::string_view userDirectory = {};
 };
 
 // Where the dictionary is read from.

@@ -17,7 +17,7 @@ using Words = std::vector<std::string>;
 constexpr int kKeptCategories[] = {PREP, PLACE, NAME, EXCLAM, TRANS};
 
 struct FillWorld : ChooserTestWorld {
-  Status Fill() { return FillFromDictionary(lexicon, candidates, random, {files, console}); }
+  Status Fill() { return FillFromDictionary(lexicon, candidates, random, {dataFiles, console}); }
 
   // True when every entry of the category up to its capacity holds the word.
   bool IsFullOf(int category, std::string_view word) const {
@@ -28,6 +28,7 @@ struct FillWorld : ChooserTestWorld {
     return true;
   }
 
+  DataFiles dataFiles{files, ""};
   RandomSource random;
 };
 

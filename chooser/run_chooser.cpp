@@ -71,10 +71,7 @@ Status Usage(Console& console) {
 // target the write could not replace is refused at once.
 Status FormTarget(const Platform& platform, WordFileTarget& target) {
   if (platform.arguments.size() != 1) return Usage(platform.console);
-  std::string_view directory = platform.userDirectory.empty()
-                                   ? DirectoryOf(platform.programPath)
-                                   : std::string_view(platform.userDirectory);
-  target.path = std::string(directory) + platform.arguments[0];
+  target.path = platform.dataFiles.ChooserTarget(platform.arguments[0]);
   target.report = [&platform, path = target.path](std::string_view reason) {
     ReportFileProblem(platform.console, platform.files, platform.programPath,
                       "cannot write word file", path, reason);
@@ -115,13 +112,11 @@ Status Run(ChooserWorld& world, Platform& platform) {
   WordFileTarget target;
   VORBIX_RETURN_IF_ENDED(FormTarget(platform, target));
   Report(console, "Loading...");
-  VORBIX_RETURN_IF_ENDED(
-      LoadWordFile(world.lexicon, world.settings, world.savedPhrase,
-                   {platform.files, console, platform.programPath, platform.userDirectory}));
+  VORBIX_RETURN_IF_ENDED(LoadWordFile(world.lexicon, world.settings, world.savedPhrase,
+                                      {platform.dataFiles, console}));
   Report(console, "Working... (This can take a little time)");
-  VORBIX_RETURN_IF_ENDED(
-      FillFromDictionary(world.lexicon, *world.candidates, world.random,
-                         {platform.files, console, platform.programPath, platform.userDirectory}));
+  VORBIX_RETURN_IF_ENDED(FillFromDictionary(world.lexicon, *world.candidates, world.random,
+                                            {platform.dataFiles, console}));
   return WriteWordFile(world.lexicon, target, console);
 }
 

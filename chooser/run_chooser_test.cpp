@@ -33,10 +33,11 @@ struct RunWorld : ChooserTestWorld {
     InitLexicon(lexicon, settings, topic, kGeneratorNameCapacity);
     settings.wordFileName = name;
     Text saved;
-    ASSERT_TRUE(LoadWordFile(lexicon, settings, saved, {files, console, program}).ok());
+    ASSERT_TRUE(LoadWordFile(lexicon, settings, saved, {dataFiles, console}).ok());
   }
 
   std::string program = programDir.File("vorbsift");
+  DataFiles dataFiles{files, program};
   ScriptedClock clock{kClockStart};
   ScriptedUnpredictableByte unpredictable;
   FakeProcessRunner processes;  // the chooser starts no child

@@ -6,6 +6,7 @@
 
 #include "common/clock.h"
 #include "common/console.h"
+#include "common/data_files.h"
 #include "common/file_system.h"
 #include "common/process_runner.h"
 #include "common/unpredictable_byte.h"
@@ -21,7 +22,8 @@ struct Platform {
   ProcessRunner& processes;
   std::string programPath;             // the real executable, links resolved
   std::vector<std::string> arguments;  // without the program name
-  std::string userDirectory;           // with a closing "/"; empty when the user has none
+  // Where the data files are looked for; without a user directory unless one is given.
+  DataFiles dataFiles{files, programPath};
 };
 
 // The platform of this process: the real one in the shipped programs, with the scripted

@@ -80,9 +80,11 @@ SystemPlatform::SystemPlatform(int argc, char** argv) {
   const char* vorbixHome = getenv("VORBIX_HOME");
   UserDirectory user =
       FindUserDirectory({vorbixHome, getenv("XDG_DATA_HOME"), getenv("HOME")}, *files_);
+  std::string programPath = OwnProgramPath(argv[0]);
+  DataFiles dataFiles(*files_, programPath, std::move(user.path));
   platform_ = std::make_unique<Platform>(Platform{*clock_, *unpredictable_, *files_, *console_,
-                                                  *processes_, OwnProgramPath(argv[0]),
-                                                  std::move(arguments), std::move(user.path)});
+                                                  *processes_, std::move(programPath),
+                                                  std::move(arguments), std::move(dataFiles)});
   if (!user.problem.empty()) {
     ReportFileProblem(*console_, *files_, platform_->programPath, "cannot use VORBIX_HOME",
                       vorbixHome, user.problem);

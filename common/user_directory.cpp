@@ -1,7 +1,5 @@
 #include "common/user_directory.h"
 
-#include "common/text_helpers.h"
-
 namespace vorbix {
 namespace {
 
@@ -31,22 +29,6 @@ UserDirectory FindUserDirectory(const UserDirectorySettings& settings, FileSyste
   }
   if (candidate.empty() || !files.WhyNotDirectory(candidate).empty()) return {};
   return {WithClosingSlash(candidate), {}};
-}
-
-std::string DataFilePath(FileSystem& files, std::string_view userDirectory,
-                         std::string_view programPath, std::string_view name) {
-  if (!userDirectory.empty()) {
-    std::string own = std::string(userDirectory) + std::string(name);
-    if (files.IsPresent(own)) return own;
-  }
-  return std::string(DirectoryOf(programPath)) + std::string(name);
-}
-
-std::string CurrentOrDataFilePath(FileSystem& files, std::string_view userDirectory,
-                                  std::string_view programPath, std::string_view name) {
-  std::string inCurrent(name);
-  if (userDirectory.empty() || files.IsPresent(inCurrent)) return inCurrent;
-  return DataFilePath(files, userDirectory, programPath, name);
 }
 
 }  // namespace vorbix

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "common/file_system.h"
 
@@ -25,15 +24,5 @@ struct UserDirectory {
 // XDG_DATA_HOME is unset), when that is an existing directory. VORBIX_HOME that names no
 // directory gives none, with the reason, so that the program can say so.
 UserDirectory FindUserDirectory(const UserDirectorySettings& settings, FileSystem& files);
-
-// A data file the program reads from its own directory: the user directory's when there is
-// one there (readable or not: its failure is the error), else the one beside the program.
-std::string DataFilePath(FileSystem& files, std::string_view userDirectory,
-                         std::string_view programPath, std::string_view name);
-
-// A data file the program reads from the current directory: without a user directory always
-// that one; with one, that one when it is there, else DataFilePath's.
-std::string CurrentOrDataFilePath(FileSystem& files, std::string_view userDirectory,
-                                  std::string_view programPath, std::string_view name);
 
 }  // namespace vorbix

@@ -51,41 +51,5 @@ TEST(UserDirectoryTest, TheVariablesNameItAndEmptyValuesCountAsUnset) {
   }
 }
 
-// A file where it is looked for first is the one used, also when it cannot be read: the
-// reading then fails with its name, instead of another file standing in unnoticed.
-TEST(UserDirectoryTest, TheFirstPlaceThatHoldsTheFileWinsReadableOrNot) {
-  enum class Held { kNone, kReadable, kUnreadable };
-  struct Case {
-    bool userDirectory;
-    Held inCurrent, inUser;
-    const char* ownCopy;      // DataFilePath
-    const char* currentCopy;  // CurrentOrDataFilePath
-  } const cases[] = {
-      {true, Held::kNone, Held::kReadable, "/user/Vorbgen.Dct", "/user/Vorbgen.Dct"},
-      {true, Held::kNone, Held::kUnreadable, "/user/Vorbgen.Dct", "/user/Vorbgen.Dct"},
-      {true, Held::kNone, Held::kNone, "/program/Vorbgen.Dct", "/program/Vorbgen.Dct"},
-      {true, Held::kUnreadable, Held::kReadable, "/user/Vorbgen.Dct", "Vorbgen.Dct"},
-      {true, Held::kReadable, Held::kNone, "/program/Vorbgen.Dct", "Vorbgen.Dct"},
-      {false, Held::kNone, Held::kReadable, "/program/Vorbgen.Dct", "Vorbgen.Dct"},
-  };
-  for (const Case& c : cases) {
-    MemoryFileSystem files("/current");
-    files.Write("/program/vorbgen.dct", "1 program\r\n");
-    files.AddDirectory("/user");
-    for (auto [held, path] : {std::pair{c.inCurrent, "/current/vorbgen.dct"},
-                              std::pair{c.inUser, "/user/vorbgen.dct"}}) {
-      if (held == Held::kNone) continue;
-      files.Write(path, "1 word\r\n");
-      files.SetReadable(path, held == Held::kReadable);
-    }
-    std::string user = c.userDirectory ? "/user/" : "";
-    std::string label = std::to_string(&c - cases);
-    std::string own = DataFilePath(files, user, "/program/vorbsift", "Vorbgen.Dct");
-    EXPECT_EQ(own, c.ownCopy) << label;
-    EXPECT_EQ(CurrentOrDataFilePath(files, user, "/program/vorbsift", "Vorbgen.Dct"), c.currentCopy)
-        << label;
-  }
-}
-
 }  // namespace
 }  // namespace vorbix

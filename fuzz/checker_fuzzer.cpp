@@ -43,9 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   int lines = LinesIn(bytes);
 
   FileProblems wordProblems;
-  Expect(CheckWordFile(path, {world.files, world.console, kFuzzProgramPath}, world.lexicon,
-                       wordProblems)
-             .ok(),
+  Expect(CheckWordFile(path, {world.dataFiles, world.console}, world.lexicon, wordProblems).ok(),
          "a readable word file is checked");
   ExpectLinesOfTheFile(wordProblems, lines);
   world.ExpectTablesWhole();

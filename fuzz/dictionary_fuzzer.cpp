@@ -110,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   auto before = std::make_unique<Lexicon>(world.lexicon);
   auto candidates = std::make_unique<CandidateList>();
   Status filled = FillFromDictionary(world.lexicon, *candidates, world.words.random,
-                                     {world.files, world.console});
+                                     {world.dataFiles, world.console});
   world.ExpectTablesWhole();
   if (!filled.ok()) {
     Expect(filled.exitCode() == kErrorInvalidNumber, "only a bad number stops the refill");

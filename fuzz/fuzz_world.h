@@ -64,9 +64,7 @@ struct FuzzWords {
     words.random.seed = start;
   }
 
-  Status Load() {
-    return LoadWordFile(lexicon, settings, draws.savedPhrase, {files, console, kFuzzProgramPath});
-  }
+  Status Load() { return LoadWordFile(lexicon, settings, draws.savedPhrase, {dataFiles, console}); }
 
   // Every table keeps its words from entry 1 upward and nothing above its count.
   void ExpectTablesWhole() const {
@@ -83,6 +81,7 @@ struct FuzzWords {
   LexiconSettings& settings = words.settings;
   DrawContext& draws = words.draws;
   MemoryFileSystem files;
+  DataFiles dataFiles{files, std::string(kFuzzProgramPath)};
   FakeConsole console;
 };
 

@@ -72,8 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   SentenceContext context{.draws = world.draws,
                           .screen = screen,
                           .store = store,
-                          .files = world.files,
-                          .programPath = kFuzzProgramPath,
+                          .dataFiles = world.dataFiles,
                           .minimumForm = steering.minimumForm};
   for (int i = 0; i < kSentences; ++i) {
     Expect(GenerateSentence(context, true).ok(), "an existing template file always loads");

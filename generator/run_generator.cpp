@@ -40,9 +40,8 @@ Status Run(GeneratorWorld& world) {
   FixUpLayout(world);
   if (settings.ansiEnabled) platform.console.ResetAttributesAtEnd();
   SeedAfterOptions(world.draws, settings.shuffleCount);
-  VORBIX_RETURN_IF_ENDED(
-      LoadWordFile(world.lexicon, settings, world.draws.savedPhrase,
-                   {platform.files, world.output, platform.programPath, platform.userDirectory}));
+  VORBIX_RETURN_IF_ENDED(LoadWordFile(world.lexicon, settings, world.draws.savedPhrase,
+                                      {platform.dataFiles, world.output}));
   world.screen.layout.lastChar = ':';
   VORBIX_RETURN_IF_ENDED(RunLoop(world));
   ShowClosingBanner(world);
@@ -59,10 +58,8 @@ GeneratorWorld::GeneratorWorld(Platform& platform)
       sentences{.draws = draws,
                 .screen = screen,
                 .store = store,
-                .files = platform.files,
-                .programPath = platform.programPath,
-                .minimumForm = settings.minimumForm,
-                .userDirectory = platform.userDirectory} {
+                .dataFiles = platform.dataFiles,
+                .minimumForm = settings.minimumForm} {
   InstallMarkerExpansion(draws);
 }
 

@@ -18,8 +18,9 @@ struct LoadedWorld {
   explicit LoadedWorld(uint32_t clockStart) : platform({}, clockStart) {
     world = std::make_unique<GeneratorWorld>(platform.platform);
     InitLexicon(world->lexicon, world->settings, world->draws.speechTopic, kGeneratorNameCapacity);
+    DataFiles dataFiles(platform.files, "/vorbix/vorbgen");
     EXPECT_TRUE(LoadWordFile(world->lexicon, world->settings, world->draws.savedPhrase,
-                             {platform.files, platform.console, "/vorbix/vorbgen"})
+                             {dataFiles, platform.console})
                     .ok());
     world->screen.layout.lineLength = 60;
   }

@@ -6,7 +6,6 @@
 #include "common/runtime_error.h"
 #include "common/text_helpers.h"
 #include "common/text_reader.h"
-#include "common/user_directory.h"
 
 namespace vorbix {
 namespace {
@@ -57,8 +56,7 @@ Status MissingFileMessage(Console& console, std::string_view name) {
 
 Status LoadWordFile(Lexicon& lexicon, const LexiconSettings& settings, Text& savedPhrase,
                     const WordFileSource& source) {
-  std::string path = DataFilePath(source.files, source.userDirectory, source.programPath,
-                                  settings.wordFileName.view());
+  std::string path = source.dataFiles.FromProgramDirectory(settings.wordFileName.view());
   return LoadWordFileFrom(lexicon, path, settings.wordFileName.view(), savedPhrase, source);
 }
 
@@ -66,15 +64,16 @@ Status LoadWordFileFrom(Lexicon& lexicon, const std::string& path, std::string_v
                         Text& savedPhrase, const WordFileSource& source) {
   lexicon.Clear();
   savedPhrase.Clear();
-  if (!source.files.IsReadableFile(path)) {
-    ReportFileProblem(source.console, source.files, source.programPath, kCannotOpenWordFile, path,
-                      source.files.WhyNotReadable(path));
+  FileSystem& files = source.dataFiles.files();
+  const std::string& programPath = source.dataFiles.programPath();
+  if (!files.IsReadableFile(path)) {
+    ReportFileProblem(source.console, files, programPath, kCannotOpenWordFile, path,
+                      files.WhyNotReadable(path));
     return MissingFileMessage(source.console, name);
   }
-  OpenedFile opened = source.files.OpenForReading(path);
+  OpenedFile opened = files.OpenForReading(path);
   if (!opened.file) {
-    ReportFileProblem(source.console, source.files, source.programPath, kCannotOpenWordFile, path,
-                      opened.reason);
+    ReportFileProblem(source.console, files, programPath, kCannotOpenWordFile, path, opened.reason);
     return RuntimeError(source.console, opened.error);
   }
   TextReader reader(*opened.file);

@@ -8,7 +8,7 @@
 
 #include "common/console.h"
 #include "common/data_file_names.h"
-#include "common/file_system.h"
+#include "common/data_files.h"
 #include "common/short_string.h"
 #include "common/status.h"
 #include "lexicon/word_categories.h"
@@ -72,10 +72,8 @@ using WordFileObserver = std::function<void(const WordFileLine& line)>;
 
 // Where the word file is read from and where its failures are told.
 struct WordFileSource {
-  FileSystem& files;
+  const DataFiles& dataFiles;
   Console& console;
-  std::string_view programPath;
-  std::string_view userDirectory = {};         // looked in first when not empty
   const WordFileObserver* observer = nullptr;  // told every line the loader reads
 };
 

@@ -19,7 +19,7 @@ class LoadWordFileTest : public ::testing::Test {
   // Loads the bytes as the word file of a program that lives in /vorbix.
   Status Load(const std::string& bytes, std::string_view fileName = "vorbgen.dat") {
     files.Write(std::string(kProgramDirectory) + std::string(fileName), bytes);
-    return LoadWordFile(lexicon, settings, saved, {files, console, program});
+    return LoadWordFile(lexicon, settings, saved, {dataFiles, console});
   }
 
   std::vector<std::string> WordsOf(int category) const {
@@ -31,7 +31,7 @@ class LoadWordFileTest : public ::testing::Test {
 
   static constexpr std::string_view kProgramDirectory = "/vorbix/";
   MemoryFileSystem files;
-  std::string program = std::string(kProgramDirectory) + "vorbgen";
+  DataFiles dataFiles{files, std::string(kProgramDirectory) + "vorbgen"};
   FakeConsole console;
   Lexicon lexicon;
   LexiconSettings settings;
@@ -108,18 +108,18 @@ TEST_F(LoadWordFileTest, WordsBeyondACapacityAreDropped) {
 TEST_F(LoadWordFileTest, TheFileIsLookedForInTheProgramsDirectory) {
   settings.wordFileName = "words.dat";
   files.Write("/vorbix/WORDS.DAT", ":EXCLAM\r\nWow\r\n");
-  ASSERT_TRUE(LoadWordFile(lexicon, settings, saved, {files, console, program}).ok());
+  ASSERT_TRUE(LoadWordFile(lexicon, settings, saved, {dataFiles, console}).ok());
   EXPECT_EQ(WordsOf(EXCLAM), (Words{"Wow"}));
 }
 
 TEST_F(LoadWordFileTest, AMissingFileIsToldInThreeLines) {
   settings.wordFileName = "words.dat";
-  Status status = LoadWordFile(lexicon, settings, saved, {files, console, program});
+  Status status = LoadWordFile(lexicon, settings, saved, {dataFiles, console});
   EXPECT_EQ(status.exitCode(), 1);
   EXPECT_EQ(console.output, "\r\n\"WORDS.DAT\" word file missing!\r\n\r\n");
   settings.wordFileName = "";
   console.output.clear();
-  EXPECT_EQ(LoadWordFile(lexicon, settings, saved, {files, console, program}).exitCode(), 1);
+  EXPECT_EQ(LoadWordFile(lexicon, settings, saved, {dataFiles, console}).exitCode(), 1);
   EXPECT_EQ(console.output, "\r\n\"\" word file missing!\r\n\r\n");
 }
 

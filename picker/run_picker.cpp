@@ -9,7 +9,6 @@
 #include "common/short_string.h"
 #include "common/text_helpers.h"
 #include "common/unix_options.h"
-#include "common/user_directory.h"
 #include "picker/parse_weight.h"
 
 namespace vorbix {
@@ -39,25 +38,19 @@ bool DrawsDictionary(RandomSource& random, int32_t d, int32_t o) {
   return int32_t{r} <= d;
 }
 
-// The chooser is the one beside the picker's own file, found there ignoring case: never one
-// in the current directory or on the search path, where anyone who can write there could
-// have planted one. Its exit code is the picker's; a signal that ended it gives 128 plus its
-// number.
+// The chooser is the one beside the picker's own file. Its exit code is the picker's; a
+// signal that ended it gives 128 plus its number.
 int StartChooser(Platform& platform) {
-  // Up to the last "/" only: a ":" or "\\" in a directory's name is no separator here.
-  std::string_view path = platform.programPath;
-  std::string_view directory = path.substr(0, path.rfind('/') + 1);
-  std::string program = std::string(directory) + std::string(kChooserProgramName);
+  ChooserProgram chooser = platform.dataFiles.Chooser();
   ChildEnd end;
-  if (!directory.starts_with('/')) {
+  if (!chooser.placeKnown) {
     end = {false, 0, 0, "the picker's own directory is not known"};
   } else {
-    program = platform.files.Resolve(program);
-    end = platform.processes.RunAndWait(program, kPickedWordFileName);
+    end = platform.processes.RunAndWait(chooser.path, kPickedWordFileName);
   }
   if (!end.started) {
     ReportFileProblem(platform.console, platform.files, platform.programPath,
-                      "cannot run the chooser", program, end.reason);
+                      "cannot run the chooser", chooser.path, end.reason);
     return 1;
   }
   return end.signal != 0 ? 128 + end.signal : end.exitCode;
@@ -66,9 +59,8 @@ int StartChooser(Platform& platform) {
 // vorbgen.dat from the current directory, with a user directory else from there or from
 // beside the picker, copied to vorbgen.tmp where the generator looks first.
 int CopyWordFile(Platform& platform) {
-  std::string from = CurrentOrDataFilePath(platform.files, platform.userDirectory,
-                                           platform.programPath, kWordFileName);
-  std::string to = platform.userDirectory + std::string(kPickedWordFileName);
+  std::string from = platform.dataFiles.FromCurrentDirectory(kWordFileName);
+  std::string to = platform.dataFiles.PickedWordFile();
   FileOutcome outcome = platform.files.CopyFile(from, to);
   if (outcome.ok()) return 0;
   ReportFileProblem(platform.console, platform.files, platform.programPath,

@@ -25,8 +25,7 @@ Status GenerateSentence(SentenceContext& context, bool sentenceStart) {
   context.handedText = false;
   TemplateStore& store = context.store;
   if (!store.templatesLoaded) {
-    VORBIX_RETURN_IF_ENDED(LoadTemplateFile(store, context.files, context.screen.console,
-                                            context.programPath, context.userDirectory));
+    VORBIX_RETURN_IF_ENDED(LoadTemplateFile(store, context.dataFiles, context.screen.console));
   }
   const int32_t templates = store.templateCount;
   int32_t n = DrawOutcome(context, templates);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "common/file_system.h"
+#include "common/data_files.h"
 #include "common/short_string.h"
 #include "lexicon/draw_context.h"
 #include "screen/emit_text.h"
@@ -18,21 +18,19 @@ using EmitFunction = void (*)(Screen& screen, bool sentenceStart, const Text& te
 // Everything sentence generation reads and changes, built once per run from the run's own
 // records (after InstallMarkerExpansion on the draws):
 //   SentenceContext sentences{.draws = draws, .screen = screen, .store = store,
-//                             .files = platform.files, .programPath = platform.programPath,
+//                             .dataFiles = platform.dataFiles,
 //                             .minimumForm = settings.minimumForm};
 // draws and screen share one RandomSource. Messages of the template file go to
 // screen.console.
 struct SentenceContext {
   DrawContext& draws;
   Screen& screen;
-  TemplateStore& store;  // loaded by the first GenerateSentence
-  FileSystem& files;
-  std::string_view programPath;  // the template file lies in its directory
-  const int32_t& minimumForm;    // the /MIN: setting, read at every call; 0 = no limit
+  TemplateStore& store;        // loaded by the first GenerateSentence
+  const DataFiles& dataFiles;  // where the template file is found
+  const int32_t& minimumForm;  // the /MIN: setting, read at every call; 0 = no limit
   EmitFunction emitText = EmitText;
   // Whether the last GenerateSentence handed any text to emitText.
   bool handedText = false;
-  std::string_view userDirectory = {};  // a template file there is taken first
 
   void Emit(bool sentenceStart, const Text& text) {
     handedText = true;

@@ -47,12 +47,12 @@ struct SentenceTestWorld {
   TemplateStore store;
   MemoryFileSystem files;
   std::string programPath = "/vorbix/vorbgen";
+  DataFiles dataFiles{files, programPath};
   int32_t minimumForm = 0;
   SentenceContext context{.draws = draws,
                           .screen = screen,
                           .store = store,
-                          .files = files,
-                          .programPath = programPath,
+                          .dataFiles = dataFiles,
                           .minimumForm = minimumForm,
                           .emitText = RecordEmit};
 };

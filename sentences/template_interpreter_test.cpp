@@ -122,7 +122,7 @@ class ExpandTemplateTest : public ::testing::Test {
   void Load(std::string_view file) {
     FillEveryTable(world);
     world.WriteTemplates(file);
-    ASSERT_TRUE(LoadTemplateFile(world.store, world.files, world.console, world.programPath).ok());
+    ASSERT_TRUE(LoadTemplateFile(world.store, world.dataFiles, world.console).ok());
   }
   std::string Run(int16_t n, bool sentenceStart) {
     world.console.output.clear();

@@ -8,7 +8,6 @@
 #include "common/runtime_error.h"
 #include "common/text_helpers.h"
 #include "common/text_reader.h"
-#include "common/user_directory.h"
 #include "lexicon/lexicon.h"
 
 namespace vorbix {
@@ -82,11 +81,11 @@ std::string_view TemplateStore::ReadEntry(uint16_t& position) const {
   return entry;
 }
 
-Status LoadTemplateFile(TemplateStore& store, FileSystem& files, Console& console,
-                        std::string_view programPath, std::string_view userDirectory,
+Status LoadTemplateFile(TemplateStore& store, const DataFiles& dataFiles, Console& console,
                         const TemplateLineObserver* observer) {
-  std::string path = DataFilePath(files, userDirectory, programPath, kTemplateFileName);
-  return LoadTemplateFileFrom(store, files, console, {path, programPath, observer});
+  std::string path = dataFiles.FromProgramDirectory(kTemplateFileName);
+  return LoadTemplateFileFrom(store, dataFiles.files(), console,
+                              {path, dataFiles.programPath(), observer});
 }
 
 Status LoadTemplateFileFrom(TemplateStore& store, FileSystem& files, Console& console,

@@ -9,6 +9,7 @@
 
 #include "common/console.h"
 #include "common/data_file_names.h"
+#include "common/data_files.h"
 #include "common/file_system.h"
 #include "common/short_string.h"
 #include "common/status.h"
@@ -45,8 +46,7 @@ struct TemplateStore {
 // reason on standard error and ends the run with code 1.
 // The observer is told each line the store took, with its line number (1 for the first).
 using TemplateLineObserver = std::function<void(int number, std::string_view line)>;
-Status LoadTemplateFile(TemplateStore& store, FileSystem& files, Console& console,
-                        std::string_view programPath, std::string_view userDirectory = {},
+Status LoadTemplateFile(TemplateStore& store, const DataFiles& dataFiles, Console& console,
                         const TemplateLineObserver* observer = nullptr);
 
 // The same from a file named by its path; messages name the program of programPath.

@@ -14,7 +14,7 @@ class TemplateStoreTest : public ::testing::Test {
  protected:
   Status Load(std::string_view bytes) {
     world.WriteTemplates(bytes);
-    return LoadTemplateFile(world.store, world.files, world.console, world.programPath);
+    return LoadTemplateFile(world.store, world.dataFiles, world.console);
   }
 
   // Every entry of the store in order.
@@ -138,7 +138,7 @@ TEST_F(TemplateStoreTest, ReadingStopsBeforeTheFirstLineThatDoesNotFit) {
 }
 
 TEST_F(TemplateStoreTest, AMissingFileEndsTheRunWithItsMessage) {
-  Status status = LoadTemplateFile(world.store, world.files, world.console, world.programPath);
+  Status status = LoadTemplateFile(world.store, world.dataFiles, world.console);
   EXPECT_EQ(status.exitCode(), 1);
   EXPECT_FALSE(status.ok());
   EXPECT_EQ(world.console.output, "\r\n\"VORBGEN.SEN\" word file missing!\r\n\r\n");
@@ -147,7 +147,7 @@ TEST_F(TemplateStoreTest, AMissingFileEndsTheRunWithItsMessage) {
 
 TEST_F(TemplateStoreTest, TheFileIsFoundInTheProgramsDirectoryInAnyCase) {
   world.files.Write("/vorbix/VorbGen.SEN", "-\nA\n");
-  ASSERT_TRUE(LoadTemplateFile(world.store, world.files, world.console, world.programPath).ok());
+  ASSERT_TRUE(LoadTemplateFile(world.store, world.dataFiles, world.console).ok());
   EXPECT_EQ(world.store.templateCount, 1);
 }
 

@@ -47,8 +47,8 @@ struct LoadedWords {
   LoadedWords(const std::filesystem::path& directory, std::string_view name) {
     InitLexicon(lexicon, settings, topic, kGeneratorNameCapacity);
     settings.wordFileName = name;
-    std::string program = (directory / "vorbgen").string();
-    loaded = LoadWordFile(lexicon, settings, saved, {files, console, program}).ok();
+    DataFiles dataFiles(files, (directory / "vorbgen").string());
+    loaded = LoadWordFile(lexicon, settings, saved, {dataFiles, console}).ok();
   }
 
   Lexicon lexicon;
