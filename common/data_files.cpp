@@ -33,7 +33,8 @@ std::string DataFiles::ChooserTarget(std::string_view name) const {
 }
 
 std::string DataFiles::PickedWordFile() const {
-  return userDirectory_ + std::string(kPickedWordFileName);
+  // Where the chooser branch writes it too, and where the generator looks for it.
+  return ChooserTarget(kPickedWordFileName);
 }
 
 ChooserProgram DataFiles::Chooser() const {

@@ -38,7 +38,8 @@ class DataFiles {
   // Where the chooser writes its word file: into the user directory, else beside the program,
   // whatever directory the name gives.
   std::string ChooserTarget(std::string_view name) const;
-  // Where the picker writes vorbgen.tmp: into the user directory, else the current directory.
+  // Where the picker's copy writes vorbgen.tmp: where the chooser writes it (the user
+  // directory, else beside the program), so either choice leaves it where vorbgen looks.
   std::string PickedWordFile() const;
   // The chooser beside the program's own file, spelled as on disk: never one in the current
   // directory or on the search path, where anyone who can write there could have planted one.

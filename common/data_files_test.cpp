@@ -71,8 +71,9 @@ TEST(DataFilesTest, TheVariablesChooseTheUserDirectoryThatEveryFileGoesBy) {
     const char* picked;  // the picker's vorbgen.tmp
   } const cases[] = {
       {nullptr, nullptr, nullptr, "/program/vorbgen.dat", "vorbgen.dat", "/program/mine.dat",
-       "vorbgen.tmp"},
-      {"", "", "", "/program/vorbgen.dat", "vorbgen.dat", "/program/mine.dat", "vorbgen.tmp"},
+       "/program/vorbgen.tmp"},
+      {"", "", "", "/program/vorbgen.dat", "vorbgen.dat", "/program/mine.dat",
+       "/program/vorbgen.tmp"},
       {nullptr, nullptr, "/home/u", "/home/u/.local/share/vorbix/vorbgen.dat",
        "/home/u/.local/share/vorbix/vorbgen.dat", "/home/u/.local/share/vorbix/mine.dat",
        "/home/u/.local/share/vorbix/vorbgen.tmp"},
@@ -85,9 +86,9 @@ TEST(DataFilesTest, TheVariablesChooseTheUserDirectoryThatEveryFileGoesBy) {
       {"/empty", "/xdg", "/home/u", "/program/vorbgen.dat", "/program/vorbgen.dat",
        "/empty/mine.dat", "/empty/vorbgen.tmp"},
       {"/nowhere", "/xdg", "/home/u", "/program/vorbgen.dat", "vorbgen.dat", "/program/mine.dat",
-       "vorbgen.tmp"},
+       "/program/vorbgen.tmp"},
       {nullptr, "/nowhere", "/home/u", "/program/vorbgen.dat", "vorbgen.dat", "/program/mine.dat",
-       "vorbgen.tmp"},
+       "/program/vorbgen.tmp"},
   };
   for (const Case& c : cases) {
     MemoryFileSystem files("/current");

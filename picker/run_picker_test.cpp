@@ -20,6 +20,8 @@ using Start = FakeProcessRunner::Start;
 struct PickerWorld : PlatformTestWorld {
   explicit PickerWorld(std::vector<std::string> arguments, uint32_t clockStart = 0)
       : PlatformTestWorld("/opt/vorbix/vorbmix", std::move(arguments), clockStart) {
+    // Run in its own directory, the layout the picker was made for.
+    files = MemoryFileSystem("/opt/vorbix");
     files.Write("vorbgen.dat", kWords);
     files.Write("vorbsift", "the chooser");
   }
@@ -106,6 +108,18 @@ TEST(RunPickerTest, TheCopyGoesFromTheWordFileToTheTarget) {
   EXPECT_EQ(world.console.output, "");
 }
 
+// Run from another directory, the copy still goes where the chooser writes and the
+// generator reads: beside the programs.
+TEST(RunPickerTest, TheCopyGoesBesideThePickerWhereverItIsRun) {
+  PickerWorld world({"0", "1"});
+  world.files = MemoryFileSystem("/home/u");
+  world.files.Write("/home/u/vorbgen.dat", PickerWorld::kWords);
+  world.files.AddDirectory("/opt/vorbix");
+  EXPECT_EQ(world.Run(), 0);
+  EXPECT_EQ(world.files.Read("/opt/vorbix/vorbgen.tmp"), PickerWorld::kWords);
+  EXPECT_FALSE(world.files.Exists("/home/u/vorbgen.tmp"));
+}
+
 // 0 only when the next word file was made; every failure says why on standard error.
 TEST(RunPickerTest, TheExitCodeTellsWhetherTheWordFileWasMade) {
   struct Case {
@@ -140,7 +154,7 @@ TEST(RunPickerTest, TheExitCodeTellsWhetherTheWordFileWasMade) {
   PickerWorld writeFails({"0", "1"});
   writeFails.files.writeFails = true;
   EXPECT_EQ(writeFails.Run(), 1);
-  EXPECT_EQ(writeFails.console.errors, "vorbmix: cannot write word file vorbgen.tmp: " +
+  EXPECT_EQ(writeFails.console.errors, "vorbmix: cannot write word file /opt/vorbix/vorbgen.tmp: " +
                                            std::string(MemoryFileSystem::kWriteFailure) + "\n");
   EXPECT_FALSE(writeFails.Copied());
 }
