@@ -87,9 +87,13 @@ inline constexpr std::string_view kWordMarkers(phrase_kinds_detail::kMarkers.dat
 // category is its marker or an ending on its entries, and one that names none draws from
 // several tables.
 constexpr bool KindsFollowCategories() {
+  // Found without pointers: a sanitizer build cannot compare them in a constant expression.
   for (int category = 1; category <= kCategoryCount; ++category) {
-    const PhraseKind* kind = KindOfMarker(kCategories[category].marker);
-    if (kind == nullptr || kind->category != category) return false;
+    bool named = false;
+    for (const PhraseKind& kind : kPhraseKinds) {
+      named = named || (kind.marker == kCategories[category].marker && kind.category == category);
+    }
+    if (!named) return false;
   }
   for (const PhraseKind& kind : kPhraseKinds) {
     if (kind.category == NO_CATEGORY) {
