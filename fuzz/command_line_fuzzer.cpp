@@ -39,7 +39,9 @@ void ExpectUsageOrNothing(const std::vector<std::string>& arguments) {
     return;
   }
   Expect(status.exitCode() == 0, "the usage screen ends with code 0");
-  Expect(console.output.starts_with("\r\n" + std::string(kBannerLine)), "the usage screen");
+  // With /LF anywhere the screen's lines end in a bare line feed.
+  Expect(console.output.starts_with(std::string(console.lineEnd) + std::string(kBannerLine)),
+         "the usage screen");
 }
 
 }  // namespace
