@@ -62,22 +62,25 @@ import os
 import re
 import sys
 
-from check_data import ly_form, ness_form
+import vorbix_formats as vf
+from vorbix_formats import ly_form, ness_form, plural, third_person, ing_form, \
+    with_article
 from stop_list import load_stop_words, stop_hit
 
 SEED = 0x566F7262  # fixed: the output must not change between runs
 
 # Bits of the mask.
-NOUN, PLURAL, VERB, ADVERB, ADJECTIVE, PVERB, SNOUN = 1, 2, 4, 8, 16, 32, 64
+NOUN, PLURAL, VERB, ADVERB, ADJECTIVE, PVERB, SNOUN = (
+    vf.DICTIONARY_BIT[name] for name in
+    ('NOUN', 'PLURAL', 'VERB', 'ADVERB', 'ADJECTIVE', 'PVERB', 'SNOUN'))
 
 # The chooser offers only the first 2970 candidates of a category in file
 # order, so no category gets more: every entry can be drawn, and the most
 # common words of each category are the ones kept.
-WINDOW = 2970
-TARGET = {bit: WINDOW for bit in (NOUN, PLURAL, VERB, ADVERB, ADJECTIVE,
-                                  PVERB, SNOUN)}
+WINDOW = vf.DICTIONARY_WINDOW
+TARGET = {bit: WINDOW for bit, _ in vf.DICTIONARY_BITS}
 
-MAX_LEN = 21
+MAX_LEN = vf.MAX_ENTRY
 
 # Three American word lists of Debian (SCOWL sizes).  Every word of an
 # entry must be in the middle-sized list (package wamerican): words in
@@ -648,45 +651,18 @@ def read_exc(wndir, pos):
 
 # --- spelling -----------------------------------------------------------
 
-def naive_plural(w):
-    """The generator's own plural: +es after s, x, ch, sh; consonant + y
-    becomes ies; else +s."""
-    if w.endswith(('s', 'x', 'ch', 'sh')):
-        return w + 'es'
-    if w.endswith('y') and (len(w) == 1 or w[-2] not in VOWELS):
-        return w[:-1] + 'ies'
-    return w + 's'
-
-
 def correct_plural_rule(w):
     """The plural by ordinary spelling rules (also +es after z)."""
     if w.endswith('z'):
         if is_short_cvc(w):
             return None             # whiz: whizzes or whizes?
         return w + 'es'             # waltzes (quizzes comes from noun.exc)
-    return naive_plural(w)
-
-
-def naive_third(w):
-    """The generator's own third person: consonant + y becomes ies; +es
-    after s; else +s."""
-    if w.endswith('y') and (len(w) == 1 or w[-2] not in VOWELS):
-        return w[:-1] + 'ies'
-    if w.endswith('s'):
-        return w + 'es'
-    return w + 's'
+    return plural(w)
 
 
 def article_ok(w):
     """True when "a"/"an" chosen by the first letter is right."""
     return not w.startswith(SOUND_TRAPS)
-
-
-def naive_ing(w):
-    """The generator's own simple -ing (drops a final e, never doubles)."""
-    if w.endswith('e'):
-        return w[:-1] + 'ing'
-    return w + 'ing'
 
 
 def plural_of_word(w, noun_exc, known):
@@ -791,11 +767,6 @@ def ing_of(lemma, verb_exc):
     if first is None:
         return None
     return ' '.join([first] + words[1:])
-
-
-def with_article(w):
-    """The word after "a" or "an", chosen by its first letter."""
-    return ('an ' if w[0] in VOWELS else 'a ') + w
 
 
 def regular_third_ok(w):
@@ -1036,7 +1007,7 @@ def build(wndir, common_list, form_list, ness_list):
             if score[0] < MIN_COUNT[pos]:
                 continue            # a rare use of the word in this part
             entries.append((word, pos, offs, score))
-    verb_thirds = {naive_third(lemma) for lemma, _, _ in index['verb']}
+    verb_thirds = {third_person(lemma) for lemma, _, _ in index['verb']}
 
     def kinds(offset, depth=12):
         """The words of every noun synset above a noun synset."""
@@ -1109,7 +1080,7 @@ def build(wndir, common_list, form_list, ness_list):
                     pl = None       # "honeys": a verb form, not a plural
                 if pl is not None and pl not in banned:
                     offer(PLURAL, pl, score)
-                    if pl == naive_plural(word) and article_ok(word):
+                    if pl == plural(word) and article_ok(word):
                         offer(NOUN, word, score, pl)
             food = (first.lex == SNOUN_FOOD_LEX or
                     first.lex == LEX['noun.plant'] and
@@ -1144,7 +1115,7 @@ def build(wndir, common_list, form_list, ness_list):
                     word not in SNOUN_MISFITS and \
                     not word.endswith(ABSTRACT_ENDINGS + ('ing',)):
                 offer(SNOUN, word, score)       # "Balderdash!"
-            if nwords == 1 and not mass and pl == naive_plural(word) and \
+            if nwords == 1 and not mass and pl == plural(word) and \
                     article_ok(word) and word in cands[NOUN]:
                 for opener, wanted, unwanted in PHRASE_PATTERNS:
                     alive = first.lex in LIVING_LEX
@@ -1174,9 +1145,9 @@ def build(wndir, common_list, form_list, ness_list):
                 offer(PVERB, ing, score)
             if word not in VERB_MISREADS and \
                     reads_both_ways(word, syns, sense_freq, score[0]) and \
-                    ing == naive_ing(word) and regular_third_ok(word) and \
-                    naive_third(word) != word:
-                offer(VERB, word, score, naive_third(word), ing)
+                    ing == ing_form(word) and regular_third_ok(word) and \
+                    third_person(word) != word:
+                offer(VERB, word, score, third_person(word), ing)
         elif pos == 'adj':
             # Its -ly adverb and its -ness noun must be ones people use:
             # words of WordNet made from it ("happily", "happiness") or, as
@@ -1274,8 +1245,7 @@ def main(argv=None):
         for bit in TARGET:
             if m & bit:
                 counts[bit] += 1
-    names = {NOUN: 'NOUN', PLURAL: 'PLURAL', VERB: 'VERB', ADVERB: 'ADVERB',
-             ADJECTIVE: 'ADJECTIVE', PVERB: 'PVERB', SNOUN: 'SNOUN'}
+    names = dict(vf.DICTIONARY_BITS)
     print('%d lines written to %s' % (len(lines), args.output))
     for bit in sorted(names):
         print('  %-9s %5d' % (names[bit], counts[bit]))
