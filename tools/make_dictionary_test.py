@@ -166,6 +166,7 @@ class CategoryTest(unittest.TestCase):
             ('mouse', mouse, {'PLURAL': {'mice'}}),
             # A mass noun is glossed without "a": no plural, no noun.
             ('sand', noun('sand', 'fine loose grains', 'noun.object'), {}),
+            # An abstract ending: no thing, however it is glossed.
             ('declaration', noun('declaration', 'a statement'), {}),
             ('pickle', noun('pickle', 'a vegetable preserved in brine',
                             'noun.food'),
