@@ -14,28 +14,24 @@ files make today (after a change to them: write it again with the first form).
 """
 
 import io
+import os
+import re
 import sys
 
-CATEGORIES = ["PREP", "PLACE", "NOUN", "PLURAL", "ADJECTIVE", "ADVERB", "NAME", "VERB", "PVERB",
-              "SNOUN", "EXCLAM", "TRANS"]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+import vorbix_formats as vf  # noqa: E402
 
-# Non-terminal of each word category (the raw word lists).
-CLASS_OF = {"PREP": "Prep", "PLACE": "Place", "NOUN": "Noun", "PLURAL": "Plurals",
-            "ADJECTIVE": "Adj", "ADVERB": "Adverbs", "NAME": "Name", "VERB": "Verb",
-            "PVERB": "Pverb", "SNOUN": "Snoun", "EXCLAM": "Exclam", "TRANS": "Trans"}
+CATEGORIES = vf.SECTION_NAMES
+VARIABLES = vf.VARIABLES
 
-# Markers inside word entries and the phrase each one stands for.
-MARKERS = {"%": "Noun", "~": "Prep", "!": "Exclam", "@": "Plural", "#": "Verb", "$": "Adverb",
-           "^": "Adj", "&": "Name", "*": "Pverb", "+": "Snoun", "|": "Place", "?": "Trans",
-           "<": "Obj", "{": "Noun", "}": "Noun", ">": "Plural"}
+
+def phrase_of(kind):
+    """The non-terminal of the phrase a marker or keyword stands for: "ADJ" is Adj."""
+    return kind.keyword.capitalize()
+
 
 # Template keywords and the phrase each one stands for.
-KEYWORDS = {"NOUN": "Noun", "PLURAL": "Plural", "VERB": "Verb", "PLVERB": "Plverb",
-            "PVERB": "Pverb", "ADJ": "Adj", "ADVERB": "Adverb", "NAME": "Name", "PLACE": "Place",
-            "OBJ": "Obj", "PREP": "Prep", "PHRASE": "Phrase", "NESS": "Ness", "SNOUN": "Snoun",
-            "EXCLAM": "Exclam", "TRANS": "Trans"}
-
-VARIABLES = "@#$%&*"
+KEYWORDS = {kind.keyword: phrase_of(kind) for kind in vf.PHRASE_KINDS}
 
 # Phrases built from the word classes, as the phrase builders build them.
 PHRASES = """
@@ -58,6 +54,24 @@ BUILT_IN = [
     '"The" AdjRun Noun [Adverb] Plverb [Adverb] ^ "."',
     '(Exclam | Adverb) ^ "!" [(Exclam | Adverb) ^ "!"]',
 ]
+
+BUILT_PHRASES = set(re.findall(r"^(\w+) ::=", PHRASES, re.M))
+
+def class_of(section):
+    """The non-terminal of a word category's raw list: its marker's phrase, with an "s" when
+    a phrase of that name is built from the list ("Plural ::= [Adj] Plurals")."""
+    phrase = phrase_of(vf.KIND_OF_MARKER[section.marker])
+    return phrase + ("s" if phrase in BUILT_PHRASES else "")
+
+
+CLASS_OF = {section.name: class_of(section) for section in vf.SECTIONS}
+
+# Markers inside word entries and the phrase each one stands for. The committed grammar, whose
+# timings the benchmark's figures are, reads "{" as a noun, "}" and ">" as markers, and "/"
+# and "(" as plain text; without these overrides it follows the generator's markers.
+MARKERS = {kind.marker: phrase_of(kind) for kind in vf.PHRASE_KINDS}
+MARKERS.update({"{": "Noun", "}": "Noun", ">": "Plural"})
+del MARKERS["/"], MARKERS["("]
 
 
 def quoted(text):

@@ -17,38 +17,28 @@ import subprocess
 import sys
 
 from stop_list import load_stop_words, stop_hit
+import vorbix_formats as vf
+from vorbix_formats import FORMS, KEYWORDS, MAX_ENTRY, VARIABLES
 
 # ---------------------------------------------------------------- word file
 
-SECTIONS = [('PREP', 50), ('PLACE', 50), ('NOUN', 400), ('PLURAL', 200),
-            ('ADJECTIVE', 300), ('ADVERB', 300), ('NAME', 80), ('VERB', 200),
-            ('PVERB', 100), ('SNOUN', 50), ('EXCLAM', 50), ('TRANS', 50)]
 MIN_FILL = 0.8
-MAX_ENTRY = 21
 MIN_MARKED = 30
 MAX_SELF = 0.05
 
 # What each marker draws; used to spot entries that draw from their own
 # section.
-MARKERS = {
-    '%': {'NOUN'}, '~': {'PREP'}, '!': {'EXCLAM'}, '@': {'PLURAL'},
-    '#': {'VERB'}, '$': {'ADVERB'}, '^': {'ADJECTIVE'}, '&': {'NAME'},
-    '*': {'PVERB'}, '+': {'SNOUN'}, '|': {'PLACE'}, '?': {'TRANS'},
-    '<': {'PLACE', 'NOUN'}, '{': {'ADJECTIVE'}, '/': {'PREP'},
-    '(': {'VERB'},
-}
+MARKERS = {k.marker: k.draws for k in vf.PHRASE_KINDS}
 # Characters that would look odd or change capitals in the output.
 AVOID_IN_ENTRIES = set('-,.;:"')
 # Sections whose entries may stand after a "!" or "." in the middle of a
 # text line, where nothing capitalises them: they carry their own capital.
-CAPITALISED = {'NAME': '&', 'SNOUN': '+', 'EXCLAM': '!'}
+CAPITALISED_SECTIONS = ('NAME', 'SNOUN', 'EXCLAM')
+CAPITALISED = {s.name: s.marker for s in vf.SECTIONS
+               if s.name in CAPITALISED_SECTIONS}
 
 # ------------------------------------------------------------ template file
 
-VARIABLES = '@#$%&*'
-KEYWORDS = {'NOUN', 'PREP', 'EXCLAM', 'PLURAL', 'VERB', 'ADVERB', 'ADJ',
-            'NAME', 'PVERB', 'SNOUN', 'PLACE', 'TRANS', 'OBJ', 'NESS',
-            'PHRASE', 'PLVERB'}
 MIN_TEMPLATES = 80
 MIN_KEYWORDS = 10
 TYPICAL_VALUE = 25          # characters a drawn value usually takes
@@ -57,18 +47,17 @@ MAX_SEN_BYTES = 60 * 1024
 
 # --------------------------------------------------------------- dictionary
 
-DCT_BITS = [(1, 'NOUN'), (2, 'PLURAL'), (4, 'VERB'), (8, 'ADVERB'),
-            (16, 'ADJECTIVE'), (32, 'PVERB'), (64, 'SNOUN')]
+DCT_BITS = vf.DICTIONARY_BITS
+DCT_ALL_BITS = sum(bit for bit, _ in DCT_BITS)
+DCT_SNOUN = vf.DICTIONARY_BIT['SNOUN']
 # A refresh fills each table of the word file with words drawn from the
 # dictionary; with at least three times the table's room in a category,
 # every refresh gives a fresh vocabulary instead of the same words.
 DCT_ROOMS = 3
-DCT_MIN = {label: DCT_ROOMS * dict(SECTIONS)[label]
-           for label in ('NOUN', 'PLURAL', 'VERB', 'ADVERB', 'ADJECTIVE',
-                         'PVERB', 'SNOUN')}
-DCT_WINDOW = 2970
+DCT_MIN = {label: DCT_ROOMS * vf.CAPACITY[label] for _, label in DCT_BITS}
+DCT_WINDOW = vf.DICTIONARY_WINDOW
 DCT_MAX_BYTES = 1536 * 1024
-DCT_FORBIDDEN = set('%~!@#$^&*+|?<{/([') | set('0123456789')
+DCT_FORBIDDEN = vf.MARKUP | set('0123456789')
 
 
 class Report:
@@ -110,7 +99,7 @@ def content_lines(lines, name):
 def check_word_file(path, report):
     lines, _ = read_lines(path, report)
     name = os.path.basename(path)
-    order = [s for s, _ in SECTIONS]
+    order = vf.SECTION_NAMES
     entries = collections.OrderedDict()
     current = None
     seen_end = False
@@ -120,7 +109,7 @@ def check_word_file(path, report):
             break
         if item.startswith(':'):
             header = item[1:].upper()
-            if header == 'END':
+            if header == vf.END:
                 seen_end = True
                 continue
             expected = order[len(entries)] if len(entries) < len(order) \
@@ -140,7 +129,7 @@ def check_word_file(path, report):
 
     marked = 0
     summary = []
-    for section, capacity in SECTIONS:
+    for section, capacity in ((s.name, s.capacity) for s in vf.SECTIONS):
         items = entries.get(section, [])
         summary.append('%s %d/%d' % (section, len(items), capacity))
         if len(items) > capacity:
@@ -192,7 +181,8 @@ TEMPLATE_END = re.compile(r'[.!?]$')
 # After a closing quotation mark a small letter is right ("Rats!" cried
 # Bob), but a drawn value must still carry its own capital.
 SMALL_AFTER_STOP = re.compile(r'[.!?] +(?=[a-z\[@#$%&*])|[.!?]" +(?=[\[@#$%&*])')
-CAPITALISED_KEYWORDS = {'NAME', 'SNOUN', 'EXCLAM'}
+CAPITALISED_KEYWORDS = {k.keyword for k in vf.PHRASE_KINDS
+                        if k.marker in CAPITALISED.values()}
 
 
 def check_template_file(path, report):
@@ -206,7 +196,7 @@ def check_template_file(path, report):
     seen_end = False
     current = None
     for where, item in content_lines(lines, name):
-        if item.upper() == ':END':
+        if item.upper() == ':' + vf.END:
             seen_end = True
             break
         if item.upper().startswith(':DO-'):
@@ -291,13 +281,13 @@ def check_dictionary(path, report):
             report.fail(where, 'not "mask word": %r' % line)
             continue
         mask, word = int(m.group(1)), m.group(2).strip()
-        if not 1 <= mask <= 127:
+        if not 1 <= mask <= DCT_ALL_BITS:
             report.fail(where, 'mask %d out of range' % mask)
         if len(word) > MAX_ENTRY:
             report.fail(where, '"%s" is longer than %d' % (word, MAX_ENTRY))
         if set(word) & DCT_FORBIDDEN:
             report.fail(where, '"%s" holds a marker or digit' % word)
-        if mask & 64 and (mask != 64 or not word[0].isupper()):
+        if mask & DCT_SNOUN and (mask != DCT_SNOUN or not word[0].isupper()):
             report.fail(where, '"%s": an exclamation noun stands alone and '
                         'starts with a capital' % word)
         if word[0] in ';:':
@@ -368,7 +358,6 @@ NOT_CLAUSE_ENDING = {'not', 'very', 'even', 'quite', 'none', 'per se',
 # ("sleeping in in the").
 PARTICLES = {'in', 'up', 'out', 'on', 'off', 'down', 'over', 'away', 'back',
              'around', 'about', 'by', 'through', 'at', 'to', 'into'}
-MARKER_CHARACTERS = set('%~!@#$^&*+|?<{/([')
 
 
 def read_word_list(path=WORD_LIST):
@@ -377,52 +366,6 @@ def read_word_list(path=WORD_LIST):
         return None
     with open(path, encoding='utf-8', errors='replace') as f:
         return {w.strip().lower() for w in f if w.strip()}
-
-
-def plural(w):
-    """The generator's plural."""
-    up = w.upper()
-    if up.endswith(('S', 'CH', 'SH', 'X')):
-        return w + 'es'
-    if up.endswith('Y') and (len(w) == 1 or up[-2] not in 'AEIOU'):
-        return w[:-1] + 'ies'
-    return w + 's'
-
-
-def third_person(w):
-    """The generator's third person."""
-    up = w.upper()
-    if up.endswith('Y') and (len(w) == 1 or up[-2] not in 'AEIOU'):
-        return w[:-1] + 'ies'
-    if up.endswith('S'):
-        return w + 'es'
-    return w + 's'
-
-
-def ing_form(w):
-    """The generator's -ing: a final e is dropped, nothing is doubled."""
-    w = w.strip()
-    return (w[:-1] if w[-1:] in ('e', 'E') else w) + 'ing'
-
-
-def ly_form(w):
-    return (w[:-1] + 'i' if w[-1:] in ('y', 'Y') else w) + 'ly'
-
-
-def ness_form(w):
-    return (w[:-1] + 'i' if w[-1:] == 'y' else w) + 'ness'
-
-
-# The forms the generator makes of an entry of each category.
-FORMS = {
-    'NOUN': lambda w: [w, plural(w)],
-    'PLURAL': lambda w: [w],
-    'VERB': lambda w: [w, third_person(w), ing_form(w)],
-    'ADJECTIVE': lambda w: [w, ly_form(w), ness_form(w)],
-    'ADVERB': lambda w: [w],
-    'PVERB': lambda w: [w],
-    'SNOUN': lambda w: [w],
-}
 
 
 def non_words(text, real_words, allowed=frozenset()):
@@ -442,7 +385,7 @@ def form_faults(category, entry, real_words, with_entry=True):
     built when drawn and are not judged here).  The entry itself is judged
     too unless with_entry is false: the hand-made word file may hold names
     and words of its own ("Kapow", "lickety split")."""
-    if category not in FORMS or set(entry) & MARKER_CHARACTERS:
+    if category not in FORMS or set(entry) & vf.MARKUP:
         return []
     faults = []
     forms = FORMS[category](entry)
@@ -469,7 +412,7 @@ def stop_hits(category, entry, stop_words):
     """The stop word that the entry or a form the generator makes of it
     holds ("ail" gives "ailing"), or None."""
     forms = [entry]
-    if category in FORMS and not set(entry) & MARKER_CHARACTERS:
+    if category in FORMS and not set(entry) & vf.MARKUP:
         forms = FORMS[category](entry)
     for form in forms:
         hit = stop_hit(form, stop_words)
@@ -506,7 +449,7 @@ def word_file_sections(lines, name):
     for where, item in content_lines(lines, name):
         if item.startswith(':'):
             current = item[1:].upper()
-            if current == 'END':
+            if current == vf.END:
                 return
             continue
         if current:

@@ -62,22 +62,25 @@ import os
 import re
 import sys
 
-from check_data import ly_form, ness_form
+import vorbix_formats as vf
+from vorbix_formats import ly_form, ness_form, plural, third_person, ing_form, \
+    with_article
 from stop_list import load_stop_words, stop_hit
 
 SEED = 0x566F7262  # fixed: the output must not change between runs
 
 # Bits of the mask.
-NOUN, PLURAL, VERB, ADVERB, ADJECTIVE, PVERB, SNOUN = 1, 2, 4, 8, 16, 32, 64
+NOUN, PLURAL, VERB, ADVERB, ADJECTIVE, PVERB, SNOUN = (
+    vf.DICTIONARY_BIT[name] for name in
+    ('NOUN', 'PLURAL', 'VERB', 'ADVERB', 'ADJECTIVE', 'PVERB', 'SNOUN'))
 
 # The chooser offers only the first 2970 candidates of a category in file
 # order, so no category gets more: every entry can be drawn, and the most
 # common words of each category are the ones kept.
-WINDOW = 2970
-TARGET = {bit: WINDOW for bit in (NOUN, PLURAL, VERB, ADVERB, ADJECTIVE,
-                                  PVERB, SNOUN)}
+WINDOW = vf.DICTIONARY_WINDOW
+TARGET = {bit: WINDOW for bit, _ in vf.DICTIONARY_BITS}
 
-MAX_LEN = 21
+MAX_LEN = vf.MAX_ENTRY
 
 # Three American word lists of Debian (SCOWL sizes).  Every word of an
 # entry must be in the middle-sized list (package wamerican): words in
@@ -648,45 +651,18 @@ def read_exc(wndir, pos):
 
 # --- spelling -----------------------------------------------------------
 
-def naive_plural(w):
-    """The generator's own plural: +es after s, x, ch, sh; consonant + y
-    becomes ies; else +s."""
-    if w.endswith(('s', 'x', 'ch', 'sh')):
-        return w + 'es'
-    if w.endswith('y') and (len(w) == 1 or w[-2] not in VOWELS):
-        return w[:-1] + 'ies'
-    return w + 's'
-
-
 def correct_plural_rule(w):
     """The plural by ordinary spelling rules (also +es after z)."""
     if w.endswith('z'):
         if is_short_cvc(w):
             return None             # whiz: whizzes or whizes?
         return w + 'es'             # waltzes (quizzes comes from noun.exc)
-    return naive_plural(w)
-
-
-def naive_third(w):
-    """The generator's own third person: consonant + y becomes ies; +es
-    after s; else +s."""
-    if w.endswith('y') and (len(w) == 1 or w[-2] not in VOWELS):
-        return w[:-1] + 'ies'
-    if w.endswith('s'):
-        return w + 'es'
-    return w + 's'
+    return plural(w)
 
 
 def article_ok(w):
     """True when "a"/"an" chosen by the first letter is right."""
     return not w.startswith(SOUND_TRAPS)
-
-
-def naive_ing(w):
-    """The generator's own simple -ing (drops a final e, never doubles)."""
-    if w.endswith('e'):
-        return w[:-1] + 'ing'
-    return w + 'ing'
 
 
 def plural_of_word(w, noun_exc, known):
@@ -791,11 +767,6 @@ def ing_of(lemma, verb_exc):
     if first is None:
         return None
     return ' '.join([first] + words[1:])
-
-
-def with_article(w):
-    """The word after "a" or "an", chosen by its first letter."""
-    return ('an ' if w[0] in VOWELS else 'a ') + w
 
 
 def regular_third_ok(w):
@@ -913,25 +884,46 @@ def spelling_variant(word, syns, use):
     return False
 
 
-def build(wndir, common_list, form_list, ness_list):
+PARTS_OF_SPEECH = ('noun', 'verb', 'adj', 'adv')
+# The letter of a part of speech in the sense-tagged counts.
+LETTER = {'noun': 'n', 'verb': 'v', 'adj': 'a', 'adv': 'r'}
+
+# What the selection reads: the word lists, the stop list, the mass nouns
+# and WordNet's synsets, indexes, counts and exception lists.
+Sources = collections.namedtuple(
+    'Sources', 'common_words small_words form_words ness_words stop_words '
+    'mass_nouns data index freq sense_freq noun_exc verb_exc')
+
+
+def read_sources(wndir, common_list, form_list, ness_list):
     common_words = read_word_list(common_list)
-    small_words = read_word_list(SMALL_LIST)
     form_words = read_word_list(form_list) | common_words
-    ness_words = read_word_list(ness_list) | common_words
-    stop_words = load_stop_words()
-    mass_nouns = read_list_file('mass_nouns.txt')
-    data = {p: read_data(wndir, p) for p in ('noun', 'verb', 'adj', 'adv')}
-    index = {p: read_index(wndir, p) for p in ('noun', 'verb', 'adj', 'adv')}
-    freq = read_counts(wndir)
-    sense_freq = read_sense_counts(wndir)
+    index = {p: read_index(wndir, p) for p in PARTS_OF_SPEECH}
     # A -ness form of the large list that WordNet knows as a noun is in
     # use ("realness"); one it does not know is not ("differentness").
-    ness_words |= form_words & {lemma for lemma, _, _ in index['noun']
-                                if lemma.endswith('ness')}
-    noun_exc = read_exc(wndir, 'noun')
-    verb_exc = read_exc(wndir, 'verb')
-    letter = {'noun': 'n', 'verb': 'v', 'adj': 'a', 'adv': 'r'}
+    ness_words = read_word_list(ness_list) | common_words | (
+        form_words & {lemma for lemma, _, _ in index['noun']
+                      if lemma.endswith('ness')})
+    return Sources(
+        common_words=common_words, small_words=read_word_list(SMALL_LIST),
+        form_words=form_words, ness_words=ness_words,
+        stop_words=load_stop_words(),
+        mass_nouns=read_list_file('mass_nouns.txt'),
+        data={p: read_data(wndir, p) for p in PARTS_OF_SPEECH}, index=index,
+        freq=read_counts(wndir), sense_freq=read_sense_counts(wndir),
+        noun_exc=read_exc(wndir, 'noun'), verb_exc=read_exc(wndir, 'verb'))
 
+
+def banned_words(data, index):
+    """The words dropped in every part of speech, and those dropped in one.
+
+    Every lemma string (space form) with a sense marked as obscene or
+    disparaging is dropped, and so is, in its part of speech, every lemma
+    whose first senses (the ones a reader thinks of) are slang or worded as
+    crude or adult: "hot" and "heavy" keep their rare senses, and the
+    adjective "bitter" its noun.  Adverbs made from a banned adjective
+    ("smuttily") go as well.
+    """
     # Usage-domain synsets that mark bad words.
     bad_domains = {off for off, s in data['noun'].items()
                    if any(w.lower() in BAD_USAGE_HEADS for w in s.words)}
@@ -940,12 +932,6 @@ def build(wndir, common_list, form_list, ness_list):
     offensive_domains = {off for off, s in data['noun'].items()
                          if any(w.lower() in BAD_USAGE_HEADS - {'slang'}
                                 for w in s.words)}
-
-    # Every lemma string (space form) with a sense marked as obscene or
-    # disparaging is dropped, and so is, in its part of speech, every
-    # lemma whose first senses (the ones a reader thinks of) are slang or
-    # worded as crude or adult: "hot" and "heavy" keep their rare senses,
-    # and the adjective "bitter" its noun.
     banned = set()
     banned_as = {pos: set() for pos in data}
     for pos, syns in data.items():
@@ -961,7 +947,6 @@ def build(wndir, common_list, form_list, ness_list):
                     for sym, tgt, _ in data[pos][o].ptrs)
                    for o in offs[:BAD_GLOSS_SENSES]):
                 banned_as[pos].add(lemma.lower().replace('_', ' '))
-    # Adverbs made from a banned adjective ("smuttily") go as well.
     for s in data['adv'].values():
         for sym, tgt, tpos in s.ptrs:
             if sym == '\\' and tgt in data['adj'] and any(
@@ -969,8 +954,12 @@ def build(wndir, common_list, form_list, ness_list):
                     for w in data['adj'][tgt].words):
                 for w in s.words:
                     banned.add(w.lower().replace('_', ' '))
+    return banned, banned_as
 
-    # An adverb is about as common as the adjective it is made from.
+
+def adverb_base_counts(data, index, freq):
+    """An adverb is about as common as the adjective it is made from: the
+    tag count of that adjective, per adverb lemma."""
     adj_freq = {}
     for lemma, _, offs in index['adj']:
         for o in offs:
@@ -982,15 +971,48 @@ def build(wndir, common_list, form_list, ness_list):
                 if sym == '\\' and tpos in 'as':
                     adv_base[lemma] = max(adv_base[lemma],
                                           adj_freq.get(tgt, 0))
+    return adv_base
 
-    offsets = {p: {lemma: offs for lemma, _, offs in index[p]}
-               for p in index}
 
-    def linked(pos, lemma, symbols, target_pos):
+# What the noun rules know of a noun lemma: its first sense, the kinds
+# above that sense, whether it is everyday and a mass noun, its number of
+# words and its score.
+NounFacts = collections.namedtuple(
+    'NounFacts', 'word first above everyday mass nwords score')
+
+
+class Selection:
+    """The candidates of every category, and the rules that choose them.
+
+    Each rule that can drop a word returns the name of the rule when it
+    does, and None when the word goes on; the candidates are in cands,
+    category bit -> word -> score.
+    """
+
+    def __init__(self, sources):
+        self.src = sources
+        data, index = sources.data, sources.index
+        self.banned, self.banned_as = banned_words(data, index)
+        self.adv_base = adverb_base_counts(data, index, sources.freq)
+        self.offsets = {p: {lemma: offs for lemma, _, offs in index[p]}
+                        for p in index}
+        self.quantity_nouns = {
+            lemma for lemma, _, offs in index['noun']
+            if data['noun'][offs[0]].lex == LEX['noun.quantity']}
+        self.known = {lemma for p in index.values() for lemma, _, _ in p}
+        self.lemmas_of = {(lemma, p) for p in index for lemma, _, _ in index[p]}
+        self.verb_thirds = {third_person(lemma)
+                            for lemma, _, _ in index['verb']}
+        self.cands = {bit: {} for bit in TARGET}
+
+    # --- what WordNet says of a lemma
+
+    def linked(self, pos, lemma, symbols, target_pos):
         """The lemmas that a lemma's senses point to with one of the
         symbols, word to word (or from its whole synset)."""
+        data = self.src.data
         found = set()
-        offs = offsets[pos].get(lemma.replace(' ', '_'), ())
+        offs = self.offsets[pos].get(lemma.replace(' ', '_'), ())
         for o in offs:
             s = data[pos][o]
             own = [n for n, w in enumerate(s.words, 1) if w.lower() == lemma]
@@ -1006,207 +1028,280 @@ def build(wndir, common_list, form_list, ness_list):
                         found.add(w.lower())
         return found
 
-    quantity_nouns = {lemma for lemma, _, offs in index['noun']
-                      if data['noun'][offs[0]].lex == LEX['noun.quantity']}
-
-    known = {lemma for p in index.values() for lemma, _, _ in p}
-    lemmas_of = {(lemma, p) for p in index for lemma, _, _ in index[p]}
-
-    entries = []   # (lemma, pos, offsets, score)
-    for pos in ('noun', 'verb', 'adj', 'adv'):
-        for lemma, scnt, offs in index[pos]:
-            word = lemma.replace('_', ' ')
-            if not clean(word, banned) or word in banned_as[pos] or \
-                    stop_hit(word, stop_words):
-                continue
-            # Skip proper names: the lemma must occur in lower case.
-            lower_seen = any(lemma in data[pos][o].words for o in offs)
-            if not lower_seen:
-                continue
-            if any(dark_sense(pos, n, data[pos][o].gloss) or
-                   stop_hit(definition(data[pos][o].gloss), stop_words)
-                   for n, o in enumerate(offs[:DARK_SENSES[pos]])):
-                continue
-            if lemma in RARE_SPELLINGS or \
-                    spelling_variant(lemma, [data[pos][o] for o in offs],
-                                lambda w: freq[(w, letter[pos])]):
-                continue
-            score = (freq[(lemma, letter[pos])], scnt,
-                     adv_base[lemma] if pos == 'adv' else 0)
-            if score[0] < MIN_COUNT[pos]:
-                continue            # a rare use of the word in this part
-            entries.append((word, pos, offs, score))
-    verb_thirds = {naive_third(lemma) for lemma, _, _ in index['verb']}
-
-    def kinds(offset, depth=12):
+    def kinds(self, offset, depth=12):
         """The words of every noun synset above a noun synset."""
+        nouns = self.src.data['noun']
         found, todo = set(), [offset]
         while todo and depth:
             depth -= 1
             above = []
             for o in todo:
-                for sym, tgt, tpos in data['noun'][o].ptrs:
+                for sym, tgt, tpos in nouns[o].ptrs:
                     if sym in ('@', '@i') and tpos == 'n':
-                        found.update(w.lower() for w in data['noun'][tgt].words)
+                        found.update(w.lower() for w in nouns[tgt].words)
                         above.append(tgt)
             todo = above
         return found
 
-    def main_use(word, pos):
+    def main_use(self, word, pos):
         """True unless the word is used far more often in another part of
         speech ("meet" is hardly a noun, "water" hardly a verb)."""
+        freq = self.src.freq
         lemma = word.replace(' ', '_')
-        own = freq[(lemma, letter[pos])] * MAIN_USE_FACTOR.get(pos, 2)
-        return all(own >= freq[(lemma, letter[other])]
+        own = freq[(lemma, LETTER[pos])] * MAIN_USE_FACTOR.get(pos, 2)
+        return all(own >= freq[(lemma, LETTER[other])]
                    for other in ('noun', 'verb', 'adj') if other != pos)
 
-    cands = {bit: {} for bit in TARGET}
+    # --- the lemmas
 
-    def within(words, *texts):
-        """True when every word of every text is in the word list."""
-        return all(t in words for text in texts for t in text.split(' '))
+    def score(self, pos, lemma, scnt):
+        """How common a lemma is in a part of speech: its tag count, its
+        number of senses and, for an adverb, its adjective's tag count."""
+        return (self.src.freq[(lemma, LETTER[pos])], scnt,
+                self.adv_base[lemma] if pos == 'adv' else 0)
 
-    def offer(bit, word, score, *forms, rare_forms=(), ness=()):
-        if not clean(word, banned) or not good_form(word, 3):
-            return
-        if not within(common_words, word) or \
-                not within(form_words, *forms, *rare_forms) or \
-                not within(ness_words, *ness):
-            return
-        if any(british(t, form_words) for t in (word,) + forms) or any(
-                stop_hit(t, stop_words)
-                for t in (word,) + forms + rare_forms + ness):
-            return
-        old = cands[bit].get(word)
+    def lemma_rule(self, pos, lemma, scnt, offs):
+        """The rule that drops a lemma of WordNet's index in this part of
+        speech, or None."""
+        src = self.src
+        syns = [src.data[pos][o] for o in offs]
+        word = lemma.replace('_', ' ')
+        if not clean(word, self.banned):
+            return 'unwanted word'
+        if word in self.banned_as[pos]:
+            return 'crude in this part of speech'
+        if stop_hit(word, src.stop_words):
+            return 'stop list'
+        # The lemma must occur in lower case.
+        if not any(lemma in s.words for s in syns):
+            return 'proper name'
+        if any(dark_sense(pos, n, s.gloss) or
+               stop_hit(definition(s.gloss), src.stop_words)
+               for n, s in enumerate(syns[:DARK_SENSES[pos]])):
+            return 'dark sense'
+        if lemma in RARE_SPELLINGS or spelling_variant(
+                lemma, syns, lambda w: src.freq[(w, LETTER[pos])]):
+            return 'other spelling'
+        if self.score(pos, lemma, scnt)[0] < MIN_COUNT[pos]:
+            return 'rare in this part of speech'
+        return None
+
+    def entries(self):
+        """(word, part of speech, offsets, score) of every lemma kept."""
+        for pos in PARTS_OF_SPEECH:
+            for lemma, scnt, offs in self.src.index[pos]:
+                if self.lemma_rule(pos, lemma, scnt, offs) is None:
+                    yield (lemma.replace('_', ' '), pos, offs,
+                           self.score(pos, lemma, scnt))
+
+    # --- the candidates
+
+    def offer(self, bit, word, score, *forms, rare_forms=(), ness=()):
+        """Makes the word a candidate of the category unless a rule drops
+        it; the forms are judged as well."""
+        src = self.src
+        if not clean(word, self.banned):
+            return 'unwanted word'
+        if not good_form(word, 3):
+            return 'shape'
+        if not within(src.common_words, word):
+            return 'not a common word'
+        if not within(src.form_words, *forms, *rare_forms):
+            return 'form not a word'
+        if not within(src.ness_words, *ness):
+            return '-ness form not in use'
+        if any(british(t, src.form_words) for t in (word,) + forms):
+            return 'British spelling'
+        if any(stop_hit(t, src.stop_words)
+               for t in (word,) + forms + rare_forms + ness):
+            return 'stop list'
+        old = self.cands[bit].get(word)
         if old is None or score > old:
-            cands[bit][word] = score
+            self.cands[bit][word] = score
+        return None
 
-    for word, pos, offs, score in entries:
-        syns = [data[pos][o] for o in offs]
-        first = syns[0]
+    def select(self, word, pos, offs, score):
+        """Offers a kept lemma to the categories of its part of speech."""
+        syns = [self.src.data[pos][o] for o in offs]
         if pos == 'noun':
-            nwords = len(word.split(' '))
-            above = kinds(offs[0])
-            everyday = score[0] >= NOUN_MIN_COUNT or \
-                nwords == 1 and word in small_words
-            thing = first.lex in COUNTABLE_LEX and everyday and (
-                not word.endswith('ing') or first.lex in THING_LEX) and \
-                not word.endswith(ABSTRACT_ENDINGS) and \
-                word not in NOUN_MISFITS and \
-                not above & TECHNICAL_KINDS and (
-                    first.lex != LEX['noun.person'] or
-                    above & PERSON_KINDS and
-                    not above & PERSON_UNWANTED_KINDS)
-            mass = word in mass_nouns or word.split(' ')[-1] in mass_nouns
-            if not main_use(word, pos):
-                continue
-            pl = None
-            if thing and countable(first.gloss) and nwords <= 2 and \
-                    good_form(word, 2) and not mass:
-                pl = plural_of(word, noun_exc, known)
-                if pl is not None and first.lex in MASS_PRONE_LEX and \
-                        pl in verb_thirds:
-                    pl = None       # "honeys": a verb form, not a plural
-                if pl is not None and pl not in banned:
-                    offer(PLURAL, pl, score)
-                    if pl == naive_plural(word) and article_ok(word):
-                        offer(NOUN, word, score, pl)
-            food = (first.lex == SNOUN_FOOD_LEX or
-                    first.lex == LEX['noun.plant'] and
-                    above & SNOUN_PLANT_KINDS) and \
-                not above & SNOUN_UNWANTED_KINDS and everyday and \
-                word not in SNOUN_MISFITS and nwords == 1
-            # A food glossed without "a" may still be counted ("pretzel:
-            # glazed and salted cracker"); its plural is shouted when the
-            # plural is a word of the small list ("Pretzels!").
-            shout_pl = pl
-            if food and pl is None and not mass:
-                shout_pl = plural_of(word, noun_exc, known)
-                if shout_pl not in small_words or shout_pl in verb_thirds:
-                    shout_pl = None
-            if food and shout_pl is not None and \
-                    len(shout_pl) <= SNOUN_MAX_LEN and shout_pl.endswith('s'):
-                offer(SNOUN, shout_pl, score)   # "Pickles!"
-            elif food and len(word) <= SNOUN_MAX_LEN and \
-                    above & SNOUN_SWEET_KINDS and word in small_words:
-                offer(SNOUN, word, score)       # "Fudge!", "Mustard!"
-            critter = first.lex == LEX['noun.animal'] and \
-                above & SNOUN_CRITTER_KINDS
-            trinket = first.lex == LEX['noun.artifact'] and \
-                above & SNOUN_THING_KINDS
-            if nwords == 1 and (critter or trinket) and pl is not None and \
-                    word not in SNOUN_MISFITS and \
-                    len(pl) <= SNOUN_MAX_LEN and pl.endswith('s') and \
-                    everyday:
-                offer(SNOUN, pl, score)         # "Rats!", "Galoshes!"
-            if nwords == 1 and above & SNOUN_NONSENSE_KINDS and \
-                    len(word) <= SNOUN_MAX_LEN and \
-                    word not in SNOUN_MISFITS and \
-                    not word.endswith(ABSTRACT_ENDINGS + ('ing',)):
-                offer(SNOUN, word, score)       # "Balderdash!"
-            if nwords == 1 and not mass and pl == naive_plural(word) and \
-                    article_ok(word) and word in cands[NOUN]:
-                for opener, wanted, unwanted in PHRASE_PATTERNS:
-                    alive = first.lex in LIVING_LEX
-                    if above & wanted and not above & unwanted and \
-                            (opener == 'like') == alive and \
-                            word not in PHRASE_MISFITS:
-                        offer(ADVERB, '%s %s' % (opener, with_article(word)),
-                              score)
-            if nwords == 1 and first.lex == LEX[GREAT_LEX] and \
-                    not countable(first.gloss) and score[0] >= 2 and \
-                    not word.endswith('s'):
-                offer(ADVERB, 'with great ' + word, score)
-        elif pos == 'verb' and ' ' not in word and main_use(word, pos):
-            ing = ing_of(word, verb_exc)
-            # The most common sense itself must read alone for an -ing
-            # form ("obtain" reads alone only in a rare sense).
-            alone = bool(first.frames & ALONE_FRAMES)
-            familiar = score[0] >= 1 or score[1] >= 2 or word in small_words
-            # A verb nobody tagged that is also a noun or an adjective is
-            # hardly ever a verb ("replete", "renegade", "rime").
-            other_use = any((word, p) in lemmas_of for p in ('noun', 'adj'))
-            usual = score[0] >= 1 or not other_use
-            if ing is None or ing in banned or not familiar:
-                continue
-            if word not in IRREGULAR_THIRD and word not in PVERB_MISREADS \
-                    and alone and usual:
-                offer(PVERB, ing, score)
-            if word not in VERB_MISREADS and \
-                    reads_both_ways(word, syns, sense_freq, score[0]) and \
-                    ing == naive_ing(word) and regular_third_ok(word) and \
-                    naive_third(word) != word:
-                offer(VERB, word, score, naive_third(word), ing)
+            self.select_noun(word, syns, self.kinds(offs[0]), score)
+        elif pos == 'verb' and ' ' not in word and self.main_use(word, pos):
+            self.select_verb(word, syns, score)
         elif pos == 'adj':
-            # Its -ly adverb and its -ness noun must be ones people use:
-            # words of WordNet made from it ("happily", "happiness") or, as
-            # WordNet leaves many out, words of the middle-sized list
-            # ("gaudily", "gaudiness"); never forms of the large list only
-            # ("salubriously", "agileness").
-            ly, ness = ly_form(word), ness_form(word)
-            in_use = (word in linked('adv', ly, {'\\'}, 'as') or
-                      ly in offsets['adv'] or ly in common_words) and (
-                word in linked('noun', ness, {'+', '='}, 'as') or
-                ness in offsets['noun'] or ness in common_words)
-            if ' ' not in word and "'" not in word and adjective_ok(word) \
-                    and in_use and word not in ADJECTIVE_MISREADS \
-                    and not NUMBER_RE.match(word) \
-                    and word not in quantity_nouns:
-                offer(ADJECTIVE, word, score, rare_forms=(ly_form(word),),
-                      ness=(ness_form(word),))
+            self.select_adjective(word, score)
         elif pos == 'adv':
-            # A manner adverb in -ly, or a phrase that opens with a
-            # preposition ("with gusto"); bare words such as "good", "north"
-            # and phrases such as "as such" do not end a clause well.
-            words = word.split(' ')
-            shaped = word.endswith('ly') if len(words) == 1 else \
-                words[0] in ADVERB_PHRASE_OPENERS
-            if shaped and word not in NOT_CLAUSE_ENDING and \
-                    MANNER_GLOSS.match(first.gloss) and "'" not in word:
-                offer(ADVERB, word, score)
+            self.select_adverb(word, syns[0], score)
 
-    # Each category's most common words come first in the file; a word of
-    # several categories stands where its best category ranks it.
+    def select_noun(self, word, syns, above, score):
+        """Offers a noun that is not far more often another part of speech
+        to NOUN, PLURAL, SNOUN and, in phrases, ADVERB; above are the kinds
+        above its first sense."""
+        first = syns[0]
+        nwords = len(word.split(' '))
+        everyday = score[0] >= NOUN_MIN_COUNT or \
+            nwords == 1 and word in self.src.small_words
+        mass = word in self.src.mass_nouns or \
+            word.split(' ')[-1] in self.src.mass_nouns
+        if not self.main_use(word, 'noun'):
+            return
+        noun = NounFacts(word, first, above, everyday, mass, nwords, score)
+        pl = self.offer_thing(noun)
+        self.offer_shouts(noun, pl)
+        self.offer_adverb_phrases(noun, pl)
+
+    def is_thing(self, noun):
+        """A concrete, everyday thing: NOUN and PLURAL take only these."""
+        word, first, above = noun.word, noun.first, noun.above
+        return first.lex in COUNTABLE_LEX and noun.everyday and (
+            not word.endswith('ing') or first.lex in THING_LEX) and \
+            not word.endswith(ABSTRACT_ENDINGS) and \
+            word not in NOUN_MISFITS and \
+            not above & TECHNICAL_KINDS and (
+                first.lex != LEX['noun.person'] or
+                above & PERSON_KINDS and
+                not above & PERSON_UNWANTED_KINDS)
+
+    def offer_thing(self, noun):
+        """Offers a thing's plural to PLURAL and the thing to NOUN when
+        the generator's plural is right; gives the plural or None."""
+        word, first = noun.word, noun.first
+        if not (self.is_thing(noun) and countable(first.gloss) and
+                noun.nwords <= 2 and good_form(word, 2) and not noun.mass):
+            return None
+        pl = plural_of(word, self.src.noun_exc, self.known)
+        if pl is not None and first.lex in MASS_PRONE_LEX and \
+                pl in self.verb_thirds:
+            pl = None       # "honeys": a verb form, not a plural
+        if pl is not None and pl not in self.banned:
+            self.offer(PLURAL, pl, noun.score)
+            if pl == plural(word) and article_ok(word):
+                self.offer(NOUN, word, noun.score, pl)
+        return pl
+
+    def offer_shouts(self, noun, pl):
+        """Offers to SNOUN the foods, small animals and things shouted in
+        the plural, the sweets shouted in the singular and the words for
+        nonsense."""
+        word, first, above = noun.word, noun.first, noun.above
+        small_words = self.src.small_words
+        food = (first.lex == SNOUN_FOOD_LEX or
+                first.lex == LEX['noun.plant'] and
+                above & SNOUN_PLANT_KINDS) and \
+            not above & SNOUN_UNWANTED_KINDS and noun.everyday and \
+            word not in SNOUN_MISFITS and noun.nwords == 1
+        # A food glossed without "a" may still be counted ("pretzel:
+        # glazed and salted cracker"); its plural is shouted when the
+        # plural is a word of the small list ("Pretzels!").
+        shout_pl = pl
+        if food and pl is None and not noun.mass:
+            shout_pl = plural_of(word, self.src.noun_exc, self.known)
+            if shout_pl not in small_words or shout_pl in self.verb_thirds:
+                shout_pl = None
+        if food and shout_pl is not None and \
+                len(shout_pl) <= SNOUN_MAX_LEN and shout_pl.endswith('s'):
+            self.offer(SNOUN, shout_pl, noun.score)   # "Pickles!"
+        elif food and len(word) <= SNOUN_MAX_LEN and \
+                above & SNOUN_SWEET_KINDS and word in small_words:
+            self.offer(SNOUN, word, noun.score)       # "Fudge!", "Mustard!"
+        critter = first.lex == LEX['noun.animal'] and \
+            above & SNOUN_CRITTER_KINDS
+        trinket = first.lex == LEX['noun.artifact'] and \
+            above & SNOUN_THING_KINDS
+        if noun.nwords == 1 and (critter or trinket) and pl is not None and \
+                word not in SNOUN_MISFITS and \
+                len(pl) <= SNOUN_MAX_LEN and pl.endswith('s') and \
+                noun.everyday:
+            self.offer(SNOUN, pl, noun.score)         # "Rats!", "Galoshes!"
+        if noun.nwords == 1 and above & SNOUN_NONSENSE_KINDS and \
+                len(word) <= SNOUN_MAX_LEN and \
+                word not in SNOUN_MISFITS and \
+                not word.endswith(ABSTRACT_ENDINGS + ('ing',)):
+            self.offer(SNOUN, word, noun.score)       # "Balderdash!"
+
+    def offer_adverb_phrases(self, noun, pl):
+        """Offers to ADVERB the phrases of a pattern and a NOUN candidate
+        ("like a walrus", "with a spoon") and "with great" and a feeling."""
+        word, first, above = noun.word, noun.first, noun.above
+        if noun.nwords == 1 and not noun.mass and pl == plural(word) and \
+                article_ok(word) and word in self.cands[NOUN]:
+            for opener, wanted, unwanted in PHRASE_PATTERNS:
+                alive = first.lex in LIVING_LEX
+                if above & wanted and not above & unwanted and \
+                        (opener == 'like') == alive and \
+                        word not in PHRASE_MISFITS:
+                    self.offer(ADVERB,
+                               '%s %s' % (opener, with_article(word)),
+                               noun.score)
+        if noun.nwords == 1 and first.lex == LEX[GREAT_LEX] and \
+                not countable(first.gloss) and noun.score[0] >= 2 and \
+                not word.endswith('s'):
+            self.offer(ADVERB, 'with great ' + word, noun.score)
+
+    def select_verb(self, word, syns, score):
+        """Offers a verb's -ing form to PVERB when it reads alone, and the
+        verb to VERB when it reads both ways and the generator's forms of
+        it are right."""
+        src = self.src
+        ing = ing_of(word, src.verb_exc)
+        # The most common sense itself must read alone for an -ing form
+        # ("obtain" reads alone only in a rare sense).
+        alone = bool(syns[0].frames & ALONE_FRAMES)
+        familiar = score[0] >= 1 or score[1] >= 2 or word in src.small_words
+        # A verb nobody tagged that is also a noun or an adjective is
+        # hardly ever a verb ("replete", "renegade", "rime").
+        other_use = any((word, p) in self.lemmas_of for p in ('noun', 'adj'))
+        usual = score[0] >= 1 or not other_use
+        if ing is None or ing in self.banned or not familiar:
+            return
+        if word not in IRREGULAR_THIRD and word not in PVERB_MISREADS \
+                and alone and usual:
+            self.offer(PVERB, ing, score)
+        if word not in VERB_MISREADS and \
+                reads_both_ways(word, syns, src.sense_freq, score[0]) and \
+                ing == ing_form(word) and regular_third_ok(word) and \
+                third_person(word) != word:
+            self.offer(VERB, word, score, third_person(word), ing)
+
+    def select_adjective(self, word, score):
+        """Offers an adjective whose -ly adverb and -ness noun are ones
+        people use: words of WordNet made from it ("happily", "happiness")
+        or, as WordNet leaves many out, words of the middle-sized list
+        ("gaudily", "gaudiness"); never forms of the large list only
+        ("salubriously", "agileness")."""
+        common_words = self.src.common_words
+        ly, ness = ly_form(word), ness_form(word)
+        in_use = (word in self.linked('adv', ly, {'\\'}, 'as') or
+                  ly in self.offsets['adv'] or ly in common_words) and (
+            word in self.linked('noun', ness, {'+', '='}, 'as') or
+            ness in self.offsets['noun'] or ness in common_words)
+        if ' ' not in word and "'" not in word and adjective_ok(word) \
+                and in_use and word not in ADJECTIVE_MISREADS \
+                and not NUMBER_RE.match(word) \
+                and word not in self.quantity_nouns:
+            self.offer(ADJECTIVE, word, score, rare_forms=(ly,), ness=(ness,))
+
+    def select_adverb(self, word, first, score):
+        """Offers a manner adverb in -ly, or a phrase that opens with a
+        preposition ("with gusto"); bare words such as "good", "north" and
+        phrases such as "as such" do not end a clause well."""
+        words = word.split(' ')
+        shaped = word.endswith('ly') if len(words) == 1 else \
+            words[0] in ADVERB_PHRASE_OPENERS
+        if shaped and word not in NOT_CLAUSE_ENDING and \
+                MANNER_GLOSS.match(first.gloss) and "'" not in word:
+            self.offer(ADVERB, word, score)
+
+
+def within(words, *texts):
+    """True when every word of every text is in the word list."""
+    return all(t in words for text in texts for t in text.split(' '))
+
+
+def ordered_lines(cands):
+    """The dictionary's lines: each category's most common words first, a
+    word of several categories where its best category ranks it, words of
+    equal rank shuffled among themselves with a fixed seed, so that no
+    category's words come in long runs of one kind."""
     masks = collections.Counter()
     place = {}
     for bit, pool in cands.items():
@@ -1216,15 +1311,24 @@ def build(wndir, common_list, form_list, ness_list):
         for rank, (word, _) in enumerate(ranked[:TARGET[bit]]):
             masks[word] |= bit
             place[word] = min(place.get(word, rank), rank)
-
-    # Words of equal rank are shuffled among themselves with a fixed seed,
-    # so that no category's words come in long runs of one kind.
     ties = list(masks)
     ties.sort()
     Rng(SEED).shuffle(ties)
     tie_order = {w: n for n, w in enumerate(ties)}
     order = sorted(masks, key=lambda w: (place[w], tie_order[w]))
     return split_snouns(['%d %s' % (masks[w], w) for w in order])
+
+
+def select(sources):
+    """The dictionary's lines from what the selection reads."""
+    selection = Selection(sources)
+    for entry in selection.entries():
+        selection.select(*entry)
+    return ordered_lines(selection.cands)
+
+
+def build(wndir, common_list, form_list, ness_list):
+    return select(read_sources(wndir, common_list, form_list, ness_list))
 
 
 def split_snouns(lines):
@@ -1274,8 +1378,7 @@ def main(argv=None):
         for bit in TARGET:
             if m & bit:
                 counts[bit] += 1
-    names = {NOUN: 'NOUN', PLURAL: 'PLURAL', VERB: 'VERB', ADVERB: 'ADVERB',
-             ADJECTIVE: 'ADJECTIVE', PVERB: 'PVERB', SNOUN: 'SNOUN'}
+    names = dict(vf.DICTIONARY_BITS)
     print('%d lines written to %s' % (len(lines), args.output))
     for bit in sorted(names):
         print('  %-9s %5d' % (names[bit], counts[bit]))

@@ -45,6 +45,7 @@ import tempfile
 
 import check_data as cd
 from stop_list import load_stop_words, stop_hit
+import vorbix_formats as vf
 
 QUOTE_HEADER = 'Your Blurbit: (v4.31)\r\n'
 REFRESH_CLOCKS = (1111, 2222222, 3333333, 5555555, 7777777)
@@ -181,7 +182,7 @@ def main(argv):
         hit = cd.stop_hits(label, word, stops)
         if hit:
             hits.append('%s %s (%s)' % (where, word, hit))
-    for _, label in cd.DCT_BITS:
+    for _, label in vf.DICTIONARY_BITS:
         print('  %-9s %5.1f%% of %d' % (
             label, 100.0 * good[label] / max(total[label], 1), total[label]))
 
