@@ -66,12 +66,8 @@ def class_of(section):
 
 CLASS_OF = {section.name: class_of(section) for section in vf.SECTIONS}
 
-# Markers inside word entries and the phrase each one stands for. The committed grammar, whose
-# timings the benchmark's figures are, reads "{" as a noun, "}" and ">" as markers, and "/"
-# and "(" as plain text; without these overrides it follows the generator's markers.
+# Markers inside word entries and the phrase each one stands for, as the generator reads them.
 MARKERS = {kind.marker: phrase_of(kind) for kind in vf.PHRASE_KINDS}
-MARKERS.update({"{": "Noun", "}": "Noun", ">": "Plural"})
-del MARKERS["/"], MARKERS["("]
 
 
 def quoted(text):
