@@ -416,6 +416,9 @@ VERB_MISREADS = {
     'interpret', 'purchase', 'evidence', 'function', 'last', 'sculpture',
     'shrill', 'lobby', 'hope', 'relate', 'associate', 'address', 'subscribe',
     'mildew', 'sigh', 'falter', 'force', 'appeal', 'hover', 'kite', 'dream',
+    'risk', 'jack', 'master', 'economize', 'boom', 'ferret', 'stay', 'join',
+    'wallow', 'fete', 'holler', 'magnify', 'outweigh', 'surpass', 'disapprove',
+    'counter',
 }
 # Verbs whose -ing form is hardly used ("bewaring").
 PVERB_MISREADS = {'beware', 'behoove', 'forswear', 'replete', 'stimulate',
@@ -424,7 +427,7 @@ PVERB_MISREADS = {'beware', 'behoove', 'forswear', 'replete', 'stimulate',
 # of speech before a noun ("a like goat", "a pat toaster") or are terms of
 # grammar and geometry.
 ADJECTIVE_MISREADS = {
-    'like', 'near', 'sound', 'cross', 'even', 'kind', 'fit', 'arch',
+    'like', 'near', 'sound', 'cross', 'even', 'fit', 'arch',
     'rank', 'level', 'pat', 'bluff', 'spare', 'precipitate', 'expert',
     'intent', 'transitive', 'intransitive', 'reflexive', 'oblate',
     'determinate', 'indeterminate', 'forward', 'backward', 'inward',
