@@ -427,7 +427,7 @@ PVERB_MISREADS = {'beware', 'behoove', 'forswear', 'replete', 'stimulate',
 # of speech before a noun ("a like goat", "a pat toaster") or are terms of
 # grammar and geometry.
 ADJECTIVE_MISREADS = {
-    'like', 'near', 'sound', 'cross', 'even', 'fit', 'arch',
+    'like', 'near', 'sound', 'cross', 'fit', 'arch',
     'rank', 'level', 'pat', 'bluff', 'spare', 'precipitate', 'expert',
     'intent', 'transitive', 'intransitive', 'reflexive', 'oblate',
     'determinate', 'indeterminate', 'forward', 'backward', 'inward',
