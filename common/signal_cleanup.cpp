@@ -104,10 +104,14 @@ EndingSignalsHeld::~EndingSignalsHeld() {
   sigprocmask(SIG_SETMASK, &previous_, nullptr);
 }
 
+void FailWritesPastFileSizeLimit() {
+  signal(SIGXFSZ, SIG_IGN);
+}
+
 void InstallSignalCleanup() {
   if (installed) return;
   installed = true;
-  signal(SIGXFSZ, SIG_IGN);
+  FailWritesPastFileSizeLimit();
   ForEachEndingSignal([](int signal) { InstallUnlessIgnored(signal, EndAfterCleanup); });
   InstallUnlessIgnored(SIGTSTP, RestoreTerminalAndStop);
 }

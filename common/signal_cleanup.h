@@ -16,8 +16,14 @@ namespace vorbix {
 // started to ignore stays ignored. Past a file-size limit a write fails with "File too
 // large", which the program reports, instead of the limit's signal ending it in silence.
 
-// Installs the handlers; at most once, and also by the first registration below.
+// Installs the handlers; at most once, and also by the first registration below. Until
+// something is registered there is nothing to undo, and a signal's own default is the same
+// end, so a run that registers nothing (one quote into a pipe) sets up no handler at all.
 void InstallSignalCleanup();
+
+// Past a file-size limit a write fails with "File too large" instead of the limit's signal
+// ending the program; set at start, since any write may meet the limit.
+void FailWritesPastFileSizeLimit();
 
 // Removes the file if a signal ends the program before ForgetOnSignal for it. Holds a few
 // names at once; false when every place is taken or the name is too long to keep. Only a

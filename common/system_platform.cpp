@@ -64,8 +64,9 @@ bool RunsScripted() {
 
 SystemPlatform::SystemPlatform(int argc, char** argv) {
   KeepStandardChannelsTaken();
-  // From the start, so that a signal that ends the program finds its handler in place.
-  InstallSignalCleanup();
+  // The handlers of the ending signals come with the first thing to undo (see
+  // InstallSignalCleanup); the file-size limit is met by any write.
+  FailWritesPastFileSizeLimit();
   if (RunsScripted()) {
     clock_ = std::make_unique<ScriptedClock>(ScriptedClockStart(ScriptedClockSetting()));
     unpredictable_ = std::make_unique<ScriptedUnpredictableByte>();
