@@ -418,11 +418,14 @@ VERB_MISREADS = {
     'mildew', 'sigh', 'falter', 'force', 'appeal', 'hover', 'kite', 'dream',
     'risk', 'jack', 'master', 'economize', 'boom', 'ferret', 'stay', 'join',
     'wallow', 'fete', 'holler', 'magnify', 'outweigh', 'surpass', 'disapprove',
-    'counter',
+    'counter', 'recede', 'partake', 'retreat', 'cackle', 'gibber', 'singsong',
+    'mind', 'wangle', 'savor', 'augment', 'reject',
 }
-# Verbs whose -ing form is hardly used ("bewaring").
+# Verbs whose -ing form is hardly used ("bewaring") or names no pastime ("took up
+# awaking", "goes hinting").
 PVERB_MISREADS = {'beware', 'behoove', 'forswear', 'replete', 'stimulate',
-                  'respire', 'eventuate', 'twig', 'appeal'}
+                  'respire', 'eventuate', 'twig', 'appeal', 'awake', 'singsong',
+                  'tick', 'swelter', 'hint', 'diminish', 'accrue', 'hoodwink', 'decree'}
 # Adjectives whose -ly and -ness are words but which read as another part
 # of speech before a noun ("a like goat", "a pat toaster") or are terms of
 # grammar and geometry.
