@@ -16,16 +16,17 @@ namespace {
 constexpr int kToldUnreadable = 20;
 
 // The bits of every pass together.
-uint16_t PassBits() {
+constexpr uint16_t PassBitsOf() {
   uint16_t bits = 0;
   for (int pass = 1; pass <= static_cast<int>(std::size(kPassCategories)); ++pass) {
     bits = static_cast<uint16_t>(bits | CategoryBit(pass));
   }
   return bits;
 }
+constexpr uint16_t kPassBits = PassBitsOf();
 
 void CheckWord(const DictionaryLine& line, FileProblems& problems) {
-  if ((line.mask & PassBits()) == 0) return;  // never a candidate
+  if ((line.mask & kPassBits) == 0) return;  // never a candidate
   Text word = Trim(line.rest.view());
   if (word.empty()) {
     problems.push_back({line.number,
@@ -94,7 +95,7 @@ long CountPass(FileSystem& files, const std::string& path, int pass) {
 
 int CheckDictionary(FileSystem& files, const std::string& path, FileProblems& problems,
                     std::vector<PassCount>& counts) {
-  if (ShapeOf(files, path).binary) {
+  if (LooksBinary(files, path)) {
     problems.push_back({1,
                         "this is not a text file: vorbsift stops at its first line with "
                         "runtime error 106"});

@@ -18,26 +18,6 @@ bool IsOddByte(unsigned char byte) {
          byte != 3 && byte != 8 && byte != kEndOfText;
 }
 
-// A NUL byte, or more than one odd byte in eight, among the first bytes of the file; the
-// end-of-text mark does not count, since a binary file may hold it anywhere.
-bool LooksBinary(FileSystem& files, const std::string& path) {
-  OpenedFile opened = files.OpenForReading(path);
-  if (!opened.file) return false;
-  std::string sample(kSampleSize, '\0');
-  std::size_t size = 0;
-  for (long n;
-       size < kSampleSize && (n = opened.file->Read(&sample[size], kSampleSize - size)) > 0;) {
-    size += static_cast<std::size_t>(n);
-  }
-  std::size_t odd = 0;
-  for (std::size_t i = 0; i < size; ++i) {
-    auto byte = static_cast<unsigned char>(sample[i]);
-    if (byte == 0) return true;
-    if (IsOddByte(byte)) ++odd;
-  }
-  return odd * 8 > size;
-}
-
 // The rest of the current line, uncut, with its terminal control dropped as the loaders
 // drop it; the line end is taken.
 std::string ReadWholeLine(TextReader& reader) {
@@ -55,6 +35,25 @@ std::string ReadWholeLine(TextReader& reader) {
 }
 
 }  // namespace
+
+// The end-of-text mark does not count, since a binary file may hold it anywhere.
+bool LooksBinary(FileSystem& files, const std::string& path) {
+  OpenedFile opened = files.OpenForReading(path);
+  if (!opened.file) return false;
+  std::string sample(kSampleSize, '\0');
+  std::size_t size = 0;
+  for (long n;
+       size < kSampleSize && (n = opened.file->Read(&sample[size], kSampleSize - size)) > 0;) {
+    size += static_cast<std::size_t>(n);
+  }
+  std::size_t odd = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    auto byte = static_cast<unsigned char>(sample[i]);
+    if (byte == 0) return true;
+    if (IsOddByte(byte)) ++odd;
+  }
+  return odd * 8 > size;
+}
 
 FileShape ShapeOf(FileSystem& files, const std::string& path) {
   FileShape shape;

@@ -26,6 +26,10 @@ struct FileShape {
   std::vector<KeptLine> keptLines;
 };
 
+// A NUL byte, or more than one odd byte in eight, among the first 4 KiB of the file; false
+// when it cannot be read.
+bool LooksBinary(FileSystem& files, const std::string& path);
+
 // Reads the file at path as the loaders read it (line ends, the end-of-text mark and the
 // cleaning of terminal control alike). A file that cannot be read has the empty shape.
 FileShape ShapeOf(FileSystem& files, const std::string& path);

@@ -74,13 +74,6 @@ bool Readable(Platform& platform, const std::string& path, std::string_view kind
   return false;
 }
 
-bool HoldsWords(const Lexicon& lexicon) {
-  for (int category = 1; category <= kCategoryCount; ++category) {
-    if (lexicon.count(category) > 0) return true;
-  }
-  return false;
-}
-
 int CheckDataFiles(Platform& platform) {
   const std::vector<std::string>& arguments = platform.arguments;
   std::string wordFile =

@@ -249,9 +249,7 @@ void TellGathered(const WordFileWalk& walk, const Lexicon& lexicon, FileProblems
 // A file in which no entry was read is told once, for its cause, instead of line by line.
 bool TellUnreadFile(const std::vector<WordFileLine>& lines, const Lexicon& lexicon,
                     FileProblems& problems) {
-  for (int section = 1; section <= kCategoryCount; ++section) {
-    if (lexicon.count(section) > 0) return false;
-  }
+  if (HoldsWords(lexicon)) return false;
   auto templateLine = std::find_if(lines.begin(), lines.end(), [](const WordFileLine& line) {
     bool definition = line.text.size() > 2 && line.text[0] == ':' && line.text[2] == '=';
     return line.section == NO_CATEGORY && (line.text[0] == '-' || definition);
@@ -266,9 +264,16 @@ bool TellUnreadFile(const std::vector<WordFileLine>& lines, const Lexicon& lexic
 
 }  // namespace
 
+bool HoldsWords(const Lexicon& lexicon) {
+  for (int category = 1; category <= kCategoryCount; ++category) {
+    if (lexicon.count(category) > 0) return true;
+  }
+  return false;
+}
+
 Status CheckWordFile(const std::string& path, const WordFileSource& source, Lexicon& lexicon,
                      FileProblems& problems) {
-  if (ShapeOf(source.dataFiles.files(), path).binary) {
+  if (LooksBinary(source.dataFiles.files(), path)) {
     lexicon.Clear();
     problems.push_back({1,
                         "this is not a text file: vorbgen reads no word from it and prints "

@@ -8,6 +8,9 @@
 
 namespace vorbix {
 
+// Whether any table of the lexicon holds a word.
+bool HoldsWords(const Lexicon& lexicon);
+
 // Loads the word file at path with the generator's own loader into the lexicon and lists
 // what a hand-editor got wrong: a file with no entry, of the other kind or not text; unknown
 // and repeated section headers; entries before the first header, past a table's room or

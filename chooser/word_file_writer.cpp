@@ -1,5 +1,6 @@
 #include "chooser/word_file_writer.h"
 
+#include "common/data_file_names.h"
 #include "common/runtime_error.h"
 #include "common/text_helpers.h"
 
@@ -37,14 +38,19 @@ std::string WordFileContent(const Lexicon& lexicon) {
 }
 
 bool IsProtectedTarget(std::string_view path) {
-  // The system's own files: the data files, the dictionary's licence and the programs.
-  static constexpr std::string_view kProtected[] = {
-      "VORBGEN.DAT",      "VORBGEN.DCT",       "VORBGEN.SEN",      "VORBGEN.DCT.COPYING",
-      "VORBGEN",          "VORBSIFT",          "VORBMIX",          "VORBCHECK",
-      "VORBGEN-SCRIPTED", "VORBSIFT-SCRIPTED", "VORBMIX-SCRIPTED", "VORBCHECK-SCRIPTED"};
+  // The system's own files: the data files, the dictionary's licence, and the programs with
+  // their test twins.
+  static constexpr std::string_view kFiles[] = {kWordFileName, kDictionaryName, kTemplateFileName,
+                                                "Vorbgen.Dct.COPYING"};
+  static constexpr std::string_view kPrograms[] = {"vorbgen", kChooserProgramName, "vorbmix",
+                                                   "vorbcheck"};
   std::string name = UpperCasePath(FileNameOf(path));
-  for (std::string_view protectedName : kProtected) {
-    if (name == protectedName) return true;
+  for (std::string_view file : kFiles) {
+    if (name == UpperCasePath(file)) return true;
+  }
+  for (std::string_view program : kPrograms) {
+    std::string upper = UpperCasePath(program);
+    if (name == upper || name == upper + "-SCRIPTED") return true;
   }
   return false;
 }

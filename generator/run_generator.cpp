@@ -35,7 +35,7 @@ Status Run(GeneratorWorld& world) {
   SeedAtStart(world.draws);
   VORBIX_RETURN_IF_ENDED(ParseCommandLine(platform.arguments, settings, platform.console));
   world.output.SetBare(settings.bareOutput, settings.ansiEnabled);
-  if (settings.lineFeedEnds || settings.bareOutput) platform.console.lineEnd = "\n";
+  if (settings.bareOutput) platform.console.lineEnd = "\n";  // /LF is set by the command line
   world.output.lineEnd = platform.console.lineEnd;
   FixUpLayout(world);
   if (settings.ansiEnabled) platform.console.ResetAttributesAtEnd();

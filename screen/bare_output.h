@@ -26,7 +26,6 @@ class BareOutput final : public Console {
     bare_ = bare;
     keepCodes_ = keepColourCodes;
   }
-  bool bare() const { return bare_; }
 
   void Write(std::string_view bytes) override;
   void Flush() override { console_.Flush(); }
