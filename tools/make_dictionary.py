@@ -29,8 +29,10 @@ Selection in short (tools/README.md tells more):
     its plural, third person, -ing and -ly forms are words of the large
     list (wamerican-large), its -ness forms of the middle-sized one or
     nouns of WordNet; British spellings are left out;
-  * verbs read both alone and with an object in their common senses
-    (WordNet's frames);
+  * verbs read both alone and with an object, as a reader found them to
+    (verb_readings.txt; WordNet's frames only tell which verbs to read);
+    -ing forms name something one does without an object
+    (pastime_readings.txt);
     adverbs include phrases of fixed patterns ("like a walrus", "with a
     spoon", "with great joy");
   * a word gets a category only when the sense-tagged counts show that
@@ -174,7 +176,7 @@ TECHNICAL_KINDS = {
 # Nouns of those kinds that read as technical or abstract terms, found by
 # reading refreshed quotes ("a dipole", "a radio source").
 NOUN_MISFITS = {'radio source', 'electronic device', 'floppy', 'subsidiary',
-                'auxiliary', 'adjunct', 'dipole', 'testing room',
+                'way out', 'auxiliary', 'adjunct', 'dipole', 'testing room',
                 'subordinate', 'earner', 'carrier', 'block', 'enclosure',
                 'pave', 'offstage', 'communication system', 'suggester',
                 'electronic equipment', 'simulator', 'separator', 'compiler',
@@ -396,36 +398,17 @@ ADVERB_PHRASE_OPENERS = {'with', 'without', 'in', 'like', 'by', 'on'}
 # ("Somebody ----s somebody": "persuade") is left bare or given a toaster.
 ALONE_FRAMES = {1, 2}
 OBJECT_FRAMES = {8, 11}
-# Verbs whose senses the frames put both ways but that read badly bare
-# ("The cactus describes.") or with an object ("The cactus listens the
-# goat."), found by reading refreshed output.
-VERB_MISREADS = {
-    'tell', 'question', 'determine', 'obtain', 'describe', 'suggest',
-    'discuss', 'compare', 'demonstrate', 'inform', 'examine', 'construct',
-    'investigate', 'comprehend', 'cite', 'contemplate', 'specify',
-    'deduct', 'precede', 'owe', 'utter', 'subtract', 'summarize',
-    'stipulate', 'expound', 'beware', 'forswear', 'cadge', 'foment',
-    'countersign', 'buttonhole', 'moot', 'replete', 'except', 'savvy',
-    'gall', 'regularize', 'congest', 'stratify', 'agglomerate',
-    'recapitulate', 'satiate', 'submerse', 'renege', 'near', 'result',
-    'correspond', 'participate', 'belong', 'comply', 'adhere',
-    'sympathize', 'socialize', 'contend', 'respond', 'reply', 'insist',
-    'care', 'listen', 'look', 'talk', 'speculate', 'interject', 'declaim',
-    'undulate', 'resonate', 'coalesce', 'distend', 'interpose',
-    'transpose', 'shove', 'surrender', 'recant', 'terminate',
-    'interpret', 'purchase', 'evidence', 'function', 'last', 'sculpture',
-    'shrill', 'lobby', 'hope', 'relate', 'associate', 'address', 'subscribe',
-    'mildew', 'sigh', 'falter', 'force', 'appeal', 'hover', 'kite', 'dream',
-    'risk', 'jack', 'master', 'economize', 'boom', 'ferret', 'stay', 'join',
-    'wallow', 'fete', 'holler', 'magnify', 'outweigh', 'surpass', 'disapprove',
-    'counter', 'recede', 'partake', 'retreat', 'cackle', 'gibber', 'singsong',
-    'mind', 'wangle', 'savor', 'augment', 'reject',
-}
-# Verbs whose -ing form is hardly used ("bewaring") or names no pastime ("took up
-# awaking", "goes hinting").
-PVERB_MISREADS = {'beware', 'behoove', 'forswear', 'replete', 'stimulate',
-                  'respire', 'eventuate', 'twig', 'appeal', 'awake', 'singsong',
-                  'tick', 'swelter', 'hint', 'diminish', 'accrue', 'hoodwink', 'decree'}
+# How a verb reads in the generator's shapes, and whether an -ing form
+# names something one does, as readers judged them: tools/verb_readings.txt
+# and tools/pastime_readings.txt.  WordNet's frames are no judge of it
+# ("bellow" and "maunder" take objects there, "repaint" reads alone,
+# "carve" does not), so only the readings decide; a word nobody has read
+# yet is left out.
+VERB_READING_KEPT = 'both'
+VERB_READINGS = ('both', 'bare-only', 'object-only', 'one-way', 'neither',
+                 'unfriendly')
+PASTIME_READING_KEPT = 'pastime'
+PASTIME_READINGS = ('pastime', 'needs-object', 'odd', 'unfriendly')
 # Adjectives whose -ly and -ness are words but which read as another part
 # of speech before a noun ("a like goat", "a pat toaster") or are terms of
 # grammar and geometry.
@@ -436,13 +419,9 @@ ADJECTIVE_MISREADS = {
     'determinate', 'indeterminate', 'forward', 'backward', 'inward',
     'diffuse', 'composite', 'adhesive', 'discrete', 'concave',
 }
-# How far down a verb's senses its reading alone and with an object may
-# lie, and the least share of its tagged uses each reading must have.
+# How far down a verb's senses WordNet's frames must offer it alone and
+# with an object.
 BOTH_WAYS_SENSES = 8
-BOTH_WAYS_SHARE = 0.01
-# A verb also reads both ways when one of its first senses takes both
-# frames.
-BOTH_FRAMES_SENSES = 3
 
 # Words that open the gloss of a countable noun.
 COUNT_GLOSS_STARTS = {'a', 'an', 'any', 'one', 'someone', 'something',
@@ -606,42 +585,14 @@ def read_counts(wndir):
     return freq
 
 
-def read_sense_counts(wndir):
-    """cntlist.rev tag counts per (lemma, pos letter, sense number); the
-    sense numbers are the order of the offsets in index.<pos>."""
-    pos_of = {'1': 'n', '2': 'v', '3': 'a', '4': 'r', '5': 'a'}
-    freq = collections.Counter()
-    with open(os.path.join(wndir, 'cntlist.rev'), encoding='latin-1') as f:
-        for line in f:
-            key, number, cnt = line.split()
-            lemma, _, rest = key.partition('%')
-            freq[(lemma.lower(), pos_of[rest[0]], int(number))] += int(cnt)
-    return freq
-
-
-def reads_both_ways(lemma, syns, sense_freq, total):
-    """True when a verb is in common use both alone ("Somebody ----s") and
-    with an object ("Somebody ----s something").
-
-    Either its most common sense takes both frames, or among its first
-    BOTH_WAYS_SENSES senses those read alone and those taking an object
-    each hold at least BOTH_WAYS_SHARE of its sense-tagged uses: "write",
-    "paint" and "sing" read both ways in different senses, "obtain" reads
-    alone only in a rare one.
-    """
-    if any(s.frames & ALONE_FRAMES and s.frames & OBJECT_FRAMES
-           for s in syns[:BOTH_FRAMES_SENSES]):
-        return True
-    if total <= 0:
-        return False
-    alone = taking = 0
-    for number, s in enumerate(syns[:BOTH_WAYS_SENSES], 1):
-        uses = sense_freq[(lemma, 'v', number)]
-        if s.frames & ALONE_FRAMES:
-            alone += uses
-        if s.frames & OBJECT_FRAMES:
-            taking += uses
-    return min(alone, taking) >= BOTH_WAYS_SHARE * total
+def reads_both_ways(syns):
+    """True when WordNet's frames offer a verb both alone ("Somebody
+    ----s") and with an object ("Somebody ----s something") among its
+    first senses, in one sense or in two ("write", "paint").  The frames
+    are loose ("bellow the craters"), so the readings decide the rest."""
+    first = syns[:BOTH_WAYS_SENSES]
+    return any(s.frames & ALONE_FRAMES for s in first) and \
+        any(s.frames & OBJECT_FRAMES for s in first)
 
 
 def read_exc(wndir, pos):
@@ -827,12 +778,37 @@ def read_word_list(path):
                 if w and w.islower() and w.isascii() and "'" not in w}
 
 
-def read_list_file(name):
-    """The words of a list beside this script: one a line, # comments."""
+def list_file_lines(name):
+    """The lines of a list beside this script, without # comments."""
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), name)
     with open(path, encoding='ascii') as f:
-        return {line.strip().lower() for line in f
-                if line.strip() and not line.startswith('#')}
+        return [line.strip() for line in f
+                if line.strip() and not line.startswith('#')]
+
+
+def read_list_file(name):
+    """The words of a list beside this script: one a line, # comments."""
+    return {line.lower() for line in list_file_lines(name)}
+
+
+def read_readings(name, readings):
+    """word -> reading, from a list beside this script."""
+    return parse_readings(name, list_file_lines(name), readings)
+
+
+def parse_readings(name, lines, readings):
+    """word -> reading, from lines that hold a word and one of the
+    readings; anything else is an error that names the line, as a
+    mistyped reading would silently drop a word."""
+    found = {}
+    for line in lines:
+        word, _, reading = line.rpartition(' ')
+        if not word or reading not in readings:
+            raise ValueError('%s: not "word reading": %r' % (name, line))
+        if word in found:
+            raise ValueError('%s: %r read twice' % (name, word))
+        found[word] = reading
+    return found
 
 
 # British spellings that the American lists keep as variants; a word is
@@ -898,7 +874,8 @@ LETTER = {'noun': 'n', 'verb': 'v', 'adj': 'a', 'adv': 'r'}
 # and WordNet's synsets, indexes, counts and exception lists.
 Sources = collections.namedtuple(
     'Sources', 'common_words small_words form_words ness_words stop_words '
-    'mass_nouns data index freq sense_freq noun_exc verb_exc')
+    'mass_nouns verb_readings pastime_readings data index freq noun_exc '
+    'verb_exc')
 
 
 def read_sources(wndir, common_list, form_list, ness_list):
@@ -915,8 +892,11 @@ def read_sources(wndir, common_list, form_list, ness_list):
         form_words=form_words, ness_words=ness_words,
         stop_words=load_stop_words(),
         mass_nouns=read_list_file('mass_nouns.txt'),
+        verb_readings=read_readings('verb_readings.txt', VERB_READINGS),
+        pastime_readings=read_readings('pastime_readings.txt',
+                                       PASTIME_READINGS),
         data={p: read_data(wndir, p) for p in PARTS_OF_SPEECH}, index=index,
-        freq=read_counts(wndir), sense_freq=read_sense_counts(wndir),
+        freq=read_counts(wndir),
         noun_exc=read_exc(wndir, 'noun'), verb_exc=read_exc(wndir, 'verb'))
 
 
@@ -1010,6 +990,8 @@ class Selection:
         self.verb_thirds = {third_person(lemma)
                             for lemma, _, _ in index['verb']}
         self.cands = {bit: {} for bit in TARGET}
+        # Verbs the frames offer both ways that nobody has read yet.
+        self.unread_verbs = set()
 
     # --- what WordNet says of a lemma
 
@@ -1131,7 +1113,7 @@ class Selection:
         syns = [self.src.data[pos][o] for o in offs]
         if pos == 'noun':
             self.select_noun(word, syns, self.kinds(offs[0]), score)
-        elif pos == 'verb' and ' ' not in word and self.main_use(word, pos):
+        elif pos == 'verb' and ' ' not in word:
             self.select_verb(word, syns, score)
         elif pos == 'adj':
             self.select_adjective(word, score)
@@ -1244,29 +1226,43 @@ class Selection:
             self.offer(ADVERB, 'with great ' + word, noun.score)
 
     def select_verb(self, word, syns, score):
-        """Offers a verb's -ing form to PVERB when it reads alone, and the
-        verb to VERB when it reads both ways and the generator's forms of
-        it are right."""
+        """Offers a verb's -ing form to PVERB when it names something one
+        does with no object, and the verb to VERB when it reads both ways;
+        the generator's forms of it must be right."""
         src = self.src
         ing = ing_of(word, src.verb_exc)
+        if ing is None or ing in self.banned:
+            return
         # The most common sense itself must read alone for an -ing form
         # ("obtain" reads alone only in a rare sense).
-        alone = bool(syns[0].frames & ALONE_FRAMES)
-        familiar = score[0] >= 1 or score[1] >= 2 or word in src.small_words
-        # A verb nobody tagged that is also a noun or an adjective is
-        # hardly ever a verb ("replete", "renegade", "rime").
-        other_use = any((word, p) in self.lemmas_of for p in ('noun', 'adj'))
-        usual = score[0] >= 1 or not other_use
-        if ing is None or ing in self.banned or not familiar:
-            return
-        if word not in IRREGULAR_THIRD and word not in PVERB_MISREADS \
-                and alone and usual:
+        if self.in_use_as_verb(word, score) and \
+                word not in IRREGULAR_THIRD and \
+                syns[0].frames & ALONE_FRAMES and \
+                src.pastime_readings.get(ing) == PASTIME_READING_KEPT:
             self.offer(PVERB, ing, score)
-        if word not in VERB_MISREADS and \
-                reads_both_ways(word, syns, src.sense_freq, score[0]) and \
-                ing == ing_form(word) and regular_third_ok(word) and \
-                third_person(word) != word:
+        if ing != ing_form(word) or not regular_third_ok(word) or \
+                third_person(word) == word:
+            return
+        # The reading decides, not the frames nor the counts: a reader who
+        # found a verb reading both ways has seen it in use both ways
+        # ("carve", "tickle" and "iron" are offered one way or untagged or
+        # mostly nouns).  The frames tell which verbs to read next.
+        reading = src.verb_readings.get(word)
+        if reading == VERB_READING_KEPT:
             self.offer(VERB, word, score, third_person(word), ing)
+        elif reading is None and reads_both_ways(syns):
+            self.unread_verbs.add(word)
+
+    def in_use_as_verb(self, word, score):
+        """True when the counts show the word in use as a verb: not far
+        more often another part of speech ("sonnet"), tagged or of two
+        senses or a word of the small list ("skate"), and, untagged, no
+        noun or adjective as well ("replete", "renegade", "rime")."""
+        src = self.src
+        familiar = score[0] >= 1 or score[1] >= 2 or word in src.small_words
+        other_use = any((word, p) in self.lemmas_of for p in ('noun', 'adj'))
+        return self.main_use(word, 'verb') and familiar and \
+            (score[0] >= 1 or not other_use)
 
     def select_adjective(self, word, score):
         """Offers an adjective whose -ly adverb and -ness noun are ones
@@ -1326,11 +1322,12 @@ def ordered_lines(cands):
 
 
 def select(sources):
-    """The dictionary's lines from what the selection reads."""
+    """The dictionary's lines from what the selection reads, and the verbs
+    still to be read."""
     selection = Selection(sources)
     for entry in selection.entries():
         selection.select(*entry)
-    return ordered_lines(selection.cands)
+    return ordered_lines(selection.cands), selection.unread_verbs
 
 
 def build(wndir, common_list, form_list, ness_list):
@@ -1374,7 +1371,8 @@ def main(argv=None):
                     help='word list that judges the -ness forms (default %s)'
                     % NESS_LIST)
     args = ap.parse_args(argv)
-    lines = build(args.wordnet_dir, args.common, args.forms, args.ness)
+    lines, unread = build(args.wordnet_dir, args.common, args.forms,
+                          args.ness)
     with open(args.output, 'wb') as f:
         for line in lines:
             f.write(line.encode('ascii') + b'\r\n')
@@ -1388,6 +1386,10 @@ def main(argv=None):
     print('%d lines written to %s' % (len(lines), args.output))
     for bit in sorted(names):
         print('  %-9s %5d' % (names[bit], counts[bit]))
+    if unread:
+        print('%d verbs offered both ways have no line in verb_readings.txt '
+              'yet, for example: %s' % (len(unread),
+                                        ', '.join(sorted(unread)[:10])))
     return 0
 
 

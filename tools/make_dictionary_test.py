@@ -17,6 +17,14 @@ import make_dictionary as md  # noqa: E402
 from stop_list import StopList  # noqa: E402
 
 
+# How the fixture verbs read, as the reading files would say.
+READINGS = {'paint': 'both', 'watch': 'both', 'describe': 'object-only',
+            'bellow': 'bare-only', 'snore': 'both'}
+PASTIMES = {'painting': 'pastime', 'watching': 'pastime',
+            'describing': 'needs-object', 'bellowing': 'pastime',
+            'snoring': 'pastime'}
+
+
 class World:
     """WordNet in small: synsets added one by one, indexed by their words."""
 
@@ -43,15 +51,18 @@ class World:
         return offset
 
     def sources(self, common=(), small=(), forms=(), ness=(), stop=(),
-                mass=()):
+                mass=(), verb_readings=None, pastime_readings=None):
         common = set(common)
         index = {p: [(lemma, len(offs), offs) for lemma, offs in lemmas.items()]
                  for p, lemmas in self.index.items()}
         return md.Sources(
             common_words=common, small_words=set(small),
             form_words=set(forms) | common, ness_words=set(ness) | common,
-            stop_words=StopList(stop), mass_nouns=set(mass), data=self.data,
-            index=index, freq=self.freq, sense_freq=collections.Counter(),
+            stop_words=StopList(stop), mass_nouns=set(mass),
+            verb_readings=dict(verb_readings or READINGS),
+            pastime_readings=dict(pastime_readings or PASTIMES),
+            data=self.data,
+            index=index, freq=self.freq,
             noun_exc=self.noun_exc, verb_exc=self.verb_exc)
 
 
@@ -137,7 +148,8 @@ class CategoryTest(unittest.TestCase):
               'watching', 'describe', 'describes', 'describing', 'happy',
               'happily', 'happiness', 'gleefully', 'very', 'declaration',
               'declarations', 'sand', 'sands', 'like', 'likely', 'likeness',
-              'a', 'an']
+              'bellow', 'bellows', 'bellowing', 'zorble', 'zorbles',
+              'zorbling', 'snore', 'snores', 'snoring', 'a', 'an']
 
     def select(self, build):
         world = World()
@@ -173,12 +185,19 @@ class CategoryTest(unittest.TestCase):
              {'NOUN': {'pickle'}, 'PLURAL': {'pickles'}, 'SNOUN': {'pickles'}}),
             ('walrus', noun('walrus', 'a large sea mammal', 'noun.animal'),
              {'NOUN': {'walrus'}, 'PLURAL': {'walruses'}}),
-            # Reads alone and with an object: both; "watchs" is wrong, and
-            # "The cactus describes." reads badly: the -ing form only.
+            # The frames and the readings agree: both; "watchs" is wrong;
+            # the frames put "describe" and "bellow" both ways, but "The
+            # cactus describes." and "bellows the craters" read badly.
             ('paint', verb('paint', {2, 8}),
              {'VERB': {'paint'}, 'PVERB': {'painting'}}),
             ('watch', verb('watch', {2, 8}), {'PVERB': {'watching'}}),
-            ('describe', verb('describe', {2, 8}), {'PVERB': {'describing'}}),
+            ('describe', verb('describe', {2, 8}), {}),
+            ('bellow', verb('bellow', {2, 8}), {'PVERB': {'bellowing'}}),
+            # Nobody has read it yet: left out.
+            ('zorble', verb('zorble', {2, 8}), {}),
+            # The reading stands where the frames offer one way only.
+            ('snore', verb('snore', {2}),
+             {'VERB': {'snore'}, 'PVERB': {'snoring'}}),
             ('happy', lambda w: w.add('adj', ['happy'], 'feeling joy'),
              {'ADJECTIVE': {'happy'}}),
             ('like', lambda w: w.add('adj', ['like'], 'equal in amount'), {}),
@@ -192,6 +211,15 @@ class CategoryTest(unittest.TestCase):
             with self.subTest(word=word):
                 self.assertEqual(self.select(build), expected)
 
+    def test_a_verb_offered_both_ways_but_not_read_is_named(self):
+        world = World()
+        world.add('verb', ['zorble'], 'to do it', count=1, frames={2, 8})
+        world.add('verb', ['snore'], 'to do it', count=1, frames={2})
+        selection = md.Selection(world.sources(common=self.COMMON))
+        for entry in selection.entries():
+            selection.select(*entry)
+        self.assertEqual(selection.unread_verbs, {'zorble'})
+
     def test_an_animal_noun_makes_a_like_phrase(self):
         def build(w):
             kind = w.add('noun', ['animal'], 'a living thing', 'noun.Tops')
@@ -199,6 +227,16 @@ class CategoryTest(unittest.TestCase):
                   count=3, above=[kind])
         got = self.select(build)
         self.assertEqual(got.get('ADVERB'), {'like a walrus'})
+
+
+class ReadingsTest(unittest.TestCase):
+    def test_a_line_that_is_no_word_and_reading_is_an_error(self):
+        kinds = md.VERB_READINGS
+        self.assertEqual(md.parse_readings('v', ['paint both', 'pore over bare-only'], kinds),
+                         {'paint': 'both', 'pore over': 'bare-only'})
+        for lines in (['paint bothe'], ['paint'], ['paint both', 'paint neither']):
+            with self.subTest(lines=lines), self.assertRaises(ValueError):
+                md.parse_readings('v', lines, kinds)
 
 
 class FileOrderTest(unittest.TestCase):
