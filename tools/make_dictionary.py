@@ -48,7 +48,7 @@ Selection in short (tools/README.md tells more):
   * NOUN and PLURAL take concrete, everyday things (animals, foods, made
     things, plants, people of playful jobs), SNOUN words shouted on their
     own ("Pickles!", "Balderdash!"), ADJECTIVE only adjectives whose -ly
-    and -ness forms are in use;
+    and -ness forms a reader found in use (adjective_readings.txt);
   * plurals come from spelling rules plus noun.exc, -ing forms from
     spelling rules plus verb.exc; when the right form is not certain the
     word is left out of that category instead of guessing;
@@ -176,7 +176,8 @@ TECHNICAL_KINDS = {
 # Nouns of those kinds that read as technical or abstract terms, found by
 # reading refreshed quotes ("a dipole", "a radio source").
 NOUN_MISFITS = {'radio source', 'electronic device', 'floppy', 'subsidiary',
-                'way out', 'auxiliary', 'adjunct', 'dipole', 'testing room',
+                'way out', 'triplicate', 'rostrum', 'smoother', 'urn',
+                'edible', 'auxiliary', 'adjunct', 'dipole', 'testing room',
                 'subordinate', 'earner', 'carrier', 'block', 'enclosure',
                 'pave', 'offstage', 'communication system', 'suggester',
                 'electronic equipment', 'simulator', 'separator', 'compiler',
@@ -234,7 +235,7 @@ SNOUN_MISFITS = {'edible', 'comestible', 'eatable', 'cant', 'pap',
                  'sirloin', 'cutlet', 'catkin', 'bud', 'rind', 'casserole',
                  'salami', 'chili', 'partridge', 'seed', 'drumstick'}
 # Old or rare spellings that WordNet keeps beside the usual ones.
-RARE_SPELLINGS = {'yoghourt', 'yoghurt', 'sirup', 'sherbert', 'titbit',
+RARE_SPELLINGS = {'yoghourt', 'yoghurt', 'sirup', 'sherbert', 'titbit', 'broncho',
                   'enquire', 'enquiry', 'gaol', 'plough', 'programme',
                   'catalogue', 'cheque', 'tyre', 'kerb', 'storey', 'whisky',
                   'moustache', 'pyjamas', 'aluminium', 'sulphur', 'mould',
@@ -409,6 +410,11 @@ VERB_READINGS = ('both', 'bare-only', 'object-only', 'one-way', 'neither',
                  'unfriendly')
 PASTIME_READING_KEPT = 'pastime'
 PASTIME_READINGS = ('pastime', 'needs-object', 'odd', 'unfriendly')
+# Likewise whether an adjective's -ness and -ly forms are the words people
+# use: tools/adjective_readings.txt.
+ADJECTIVE_READING_KEPT = 'forms'
+ADJECTIVE_READINGS = ('forms', 'ness-odd', 'ly-odd', 'forms-odd',
+                      'unfriendly')
 # Adjectives whose -ly and -ness are words but which read as another part
 # of speech before a noun ("a like goat", "a pat toaster") or are terms of
 # grammar and geometry.
@@ -874,8 +880,8 @@ LETTER = {'noun': 'n', 'verb': 'v', 'adj': 'a', 'adv': 'r'}
 # and WordNet's synsets, indexes, counts and exception lists.
 Sources = collections.namedtuple(
     'Sources', 'common_words small_words form_words ness_words stop_words '
-    'mass_nouns verb_readings pastime_readings data index freq noun_exc '
-    'verb_exc')
+    'mass_nouns verb_readings pastime_readings adjective_readings data '
+    'index freq noun_exc verb_exc')
 
 
 def read_sources(wndir, common_list, form_list, ness_list):
@@ -895,6 +901,8 @@ def read_sources(wndir, common_list, form_list, ness_list):
         verb_readings=read_readings('verb_readings.txt', VERB_READINGS),
         pastime_readings=read_readings('pastime_readings.txt',
                                        PASTIME_READINGS),
+        adjective_readings=read_readings('adjective_readings.txt',
+                                         ADJECTIVE_READINGS),
         data={p: read_data(wndir, p) for p in PARTS_OF_SPEECH}, index=index,
         freq=read_counts(wndir),
         noun_exc=read_exc(wndir, 'noun'), verb_exc=read_exc(wndir, 'verb'))
@@ -990,8 +998,10 @@ class Selection:
         self.verb_thirds = {third_person(lemma)
                             for lemma, _, _ in index['verb']}
         self.cands = {bit: {} for bit in TARGET}
-        # Verbs the frames offer both ways that nobody has read yet.
+        # Verbs the frames offer both ways, and adjectives whose forms
+        # WordNet knows, that nobody has read yet.
         self.unread_verbs = set()
+        self.unread_adjectives = set()
 
     # --- what WordNet says of a lemma
 
@@ -1248,7 +1258,11 @@ class Selection:
         # ("carve", "tickle" and "iron" are offered one way or untagged or
         # mostly nouns).  The frames tell which verbs to read next.
         reading = src.verb_readings.get(word)
-        if reading == VERB_READING_KEPT:
+        # One -ing form in five that the generator prints is made of a
+        # VERB, so a verb whose -ing form reads as unfriendly stays out
+        # ("tinkling").
+        if reading == VERB_READING_KEPT and \
+                src.pastime_readings.get(ing) != 'unfriendly':
             self.offer(VERB, word, score, third_person(word), ing)
         elif reading is None and reads_both_ways(syns):
             self.unread_verbs.add(word)
@@ -1265,22 +1279,34 @@ class Selection:
             (score[0] >= 1 or not other_use)
 
     def select_adjective(self, word, score):
-        """Offers an adjective whose -ly adverb and -ness noun are ones
-        people use: words of WordNet made from it ("happily", "happiness")
-        or, as WordNet leaves many out, words of the middle-sized list
-        ("gaudily", "gaudiness"); never forms of the large list only
-        ("salubriously", "agileness")."""
-        common_words = self.src.common_words
+        """Offers an adjective whose -ly adverb and -ness noun a reader
+        found to be the words people use (adjective_readings.txt), and
+        that are words of the large list.  A form of the large list can
+        still be one nobody says ("salubriously", "agileness"), and one
+        WordNet knows can be the rarer word ("braveness" beside bravery),
+        so the reading decides; the adjectives whose forms WordNet or the
+        middle-sized list knows ("happily", "happiness", "gaudily") are
+        named when they have no reading yet."""
+        src = self.src
+        if ' ' in word or "'" in word or not adjective_ok(word) or \
+                word in ADJECTIVE_MISREADS or NUMBER_RE.match(word) or \
+                word in self.quantity_nouns:
+            return
         ly, ness = ly_form(word), ness_form(word)
-        in_use = (word in self.linked('adv', ly, {'\\'}, 'as') or
-                  ly in self.offsets['adv'] or ly in common_words) and (
-            word in self.linked('noun', ness, {'+', '='}, 'as') or
-            ness in self.offsets['noun'] or ness in common_words)
-        if ' ' not in word and "'" not in word and adjective_ok(word) \
-                and in_use and word not in ADJECTIVE_MISREADS \
-                and not NUMBER_RE.match(word) \
-                and word not in self.quantity_nouns:
-            self.offer(ADJECTIVE, word, score, rare_forms=(ly,), ness=(ness,))
+        reading = src.adjective_readings.get(word)
+        if reading == ADJECTIVE_READING_KEPT:
+            self.offer(ADJECTIVE, word, score, rare_forms=(ly, ness))
+        elif reading is None and self.forms_known(word, ly, ness):
+            self.unread_adjectives.add(word)
+
+    def forms_known(self, word, ly, ness):
+        """True when WordNet or the middle-sized list knows an adjective's
+        -ly and -ness forms."""
+        common = self.src.common_words
+        return (word in self.linked('adv', ly, {'\\'}, 'as') or
+                ly in self.offsets['adv'] or ly in common) and \
+            (word in self.linked('noun', ness, {'+', '='}, 'as') or
+             ness in self.offsets['noun'] or ness in common)
 
     def select_adverb(self, word, first, score):
         """Offers a manner adverb in -ly, or a phrase that opens with a
@@ -1327,7 +1353,9 @@ def select(sources):
     selection = Selection(sources)
     for entry in selection.entries():
         selection.select(*entry)
-    return ordered_lines(selection.cands), selection.unread_verbs
+    return ordered_lines(selection.cands), {
+        'verbs offered both ways': selection.unread_verbs,
+        'adjectives whose forms WordNet knows': selection.unread_adjectives}
 
 
 def build(wndir, common_list, form_list, ness_list):
@@ -1386,10 +1414,10 @@ def main(argv=None):
     print('%d lines written to %s' % (len(lines), args.output))
     for bit in sorted(names):
         print('  %-9s %5d' % (names[bit], counts[bit]))
-    if unread:
-        print('%d verbs offered both ways have no line in verb_readings.txt '
-              'yet, for example: %s' % (len(unread),
-                                        ', '.join(sorted(unread)[:10])))
+    for kind, words in unread.items():
+        if words:
+            print('%d %s have no reading yet, for example: %s'
+                  % (len(words), kind, ', '.join(sorted(words)[:10])))
     return 0
 
 

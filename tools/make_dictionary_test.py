@@ -23,6 +23,7 @@ READINGS = {'paint': 'both', 'watch': 'both', 'describe': 'object-only',
 PASTIMES = {'painting': 'pastime', 'watching': 'pastime',
             'describing': 'needs-object', 'bellowing': 'pastime',
             'snoring': 'pastime'}
+ADJECTIVE_READINGS = {'happy': 'forms', 'like': 'forms', 'brave': 'ness-odd'}
 
 
 class World:
@@ -61,6 +62,7 @@ class World:
             stop_words=StopList(stop), mass_nouns=set(mass),
             verb_readings=dict(verb_readings or READINGS),
             pastime_readings=dict(pastime_readings or PASTIMES),
+            adjective_readings=ADJECTIVE_READINGS,
             data=self.data,
             index=index, freq=self.freq,
             noun_exc=self.noun_exc, verb_exc=self.verb_exc)
@@ -146,7 +148,8 @@ class CategoryTest(unittest.TestCase):
     COMMON = ['toaster', 'toasters', 'mouse', 'mice', 'walrus', 'walruses',
               'pickle', 'pickles', 'paint', 'paints', 'painting', 'watch',
               'watching', 'describe', 'describes', 'describing', 'happy',
-              'happily', 'happiness', 'gleefully', 'very', 'declaration',
+              'happily', 'happiness', 'brave', 'bravely', 'braveness',
+              'gleefully', 'very', 'declaration',
               'declarations', 'sand', 'sands', 'like', 'likely', 'likeness',
               'bellow', 'bellows', 'bellowing', 'zorble', 'zorbles',
               'zorbling', 'snore', 'snores', 'snoring', 'a', 'an']
@@ -201,6 +204,9 @@ class CategoryTest(unittest.TestCase):
             ('happy', lambda w: w.add('adj', ['happy'], 'feeling joy'),
              {'ADJECTIVE': {'happy'}}),
             ('like', lambda w: w.add('adj', ['like'], 'equal in amount'), {}),
+            # "braveness": WordNet's word, but people say bravery.
+            ('brave', lambda w: w.add('adj', ['brave'], 'showing courage'),
+             {}),
             ('gleefully', lambda w: w.add('adv', ['gleefully'],
                                           'in a gleeful manner', count=1),
              {'ADVERB': {'gleefully'}}),
