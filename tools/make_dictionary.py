@@ -26,9 +26,8 @@ same output, byte for byte.
 
 Selection in short (tools/README.md tells more):
   * every word of an entry is a word of the middle-sized list (wamerican);
-    its plural, third person, -ing and -ly forms are words of the large
-    list (wamerican-large), its -ness forms of the middle-sized one or
-    nouns of WordNet; British spellings are left out;
+    its plural, third person, -ing, -ly and -ness forms are words of the
+    large list (wamerican-large); British spellings are left out;
   * verbs read both alone and with an object, as a reader found them to
     (verb_readings.txt; WordNet's frames only tell which verbs to read);
     -ing forms name something one does without an object
@@ -89,12 +88,11 @@ MAX_LEN = vf.MAX_ENTRY
 # common use, American spelling.  The forms the generator makes of it
 # (plural, third person, -ing, -ly) are rarer than their base, so they are
 # judged by the large list (wamerican-large), the same list the data
-# checks and the quality report use.  The large list also holds -ness
-# forms nobody says ("differentness"), so a -ness form must be in the
-# middle-sized list or be a noun of WordNet's own as well.
+# checks and the quality report use.  The large list also holds forms
+# nobody says ("differentness", "salubriously"): the readings of
+# adjectives judge those.
 COMMON_LIST = '/usr/share/dict/american-english'
 FORM_LIST = '/usr/share/dict/american-english-large'
-NESS_LIST = '/usr/share/dict/american-english'
 # A verb that the sense-tagged counts never saw is still familiar when it
 # is in the small list of the commonest words (wamerican-small): "skate",
 # "floss", "shampoo".
@@ -235,9 +233,9 @@ SNOUN_MISFITS = {'edible', 'comestible', 'eatable', 'cant', 'pap',
                  'sirloin', 'cutlet', 'catkin', 'bud', 'rind', 'casserole',
                  'salami', 'chili', 'partridge', 'seed', 'drumstick'}
 # Old or rare spellings that WordNet keeps beside the usual ones.
-RARE_SPELLINGS = {'yoghourt', 'yoghurt', 'sirup', 'sherbert', 'titbit', 'broncho',
-                  'enquire', 'enquiry', 'gaol', 'plough', 'programme',
-                  'catalogue', 'cheque', 'tyre', 'kerb', 'storey', 'whisky',
+RARE_SPELLINGS = {'yoghourt', 'yoghurt', 'sirup', 'sherbert', 'titbit',
+                  'broncho', 'enquire', 'enquiry', 'gaol', 'plough',
+                  'programme', 'catalogue', 'cheque', 'tyre', 'kerb', 'storey', 'whisky',
                   'moustache', 'pyjamas', 'aluminium', 'sulphur', 'mould',
                   'moult', 'smoulder', 'practise', 'licence', 'defence',
                   'offence', 'pretence', 'grey', 'rime', 'eery', 'brusk',
@@ -879,23 +877,18 @@ LETTER = {'noun': 'n', 'verb': 'v', 'adj': 'a', 'adv': 'r'}
 # What the selection reads: the word lists, the stop list, the mass nouns
 # and WordNet's synsets, indexes, counts and exception lists.
 Sources = collections.namedtuple(
-    'Sources', 'common_words small_words form_words ness_words stop_words '
+    'Sources', 'common_words small_words form_words stop_words '
     'mass_nouns verb_readings pastime_readings adjective_readings data '
     'index freq noun_exc verb_exc')
 
 
-def read_sources(wndir, common_list, form_list, ness_list):
+def read_sources(wndir, common_list, form_list):
     common_words = read_word_list(common_list)
     form_words = read_word_list(form_list) | common_words
     index = {p: read_index(wndir, p) for p in PARTS_OF_SPEECH}
-    # A -ness form of the large list that WordNet knows as a noun is in
-    # use ("realness"); one it does not know is not ("differentness").
-    ness_words = read_word_list(ness_list) | common_words | (
-        form_words & {lemma for lemma, _, _ in index['noun']
-                      if lemma.endswith('ness')})
     return Sources(
         common_words=common_words, small_words=read_word_list(SMALL_LIST),
-        form_words=form_words, ness_words=ness_words,
+        form_words=form_words,
         stop_words=load_stop_words(),
         mass_nouns=read_list_file('mass_nouns.txt'),
         verb_readings=read_readings('verb_readings.txt', VERB_READINGS),
@@ -1094,7 +1087,7 @@ class Selection:
 
     # --- the candidates
 
-    def offer(self, bit, word, score, *forms, rare_forms=(), ness=()):
+    def offer(self, bit, word, score, *forms, rare_forms=()):
         """Makes the word a candidate of the category unless a rule drops
         it; the forms are judged as well."""
         src = self.src
@@ -1106,12 +1099,10 @@ class Selection:
             return 'not a common word'
         if not within(src.form_words, *forms, *rare_forms):
             return 'form not a word'
-        if not within(src.ness_words, *ness):
-            return '-ness form not in use'
         if any(british(t, src.form_words) for t in (word,) + forms):
             return 'British spelling'
         if any(stop_hit(t, src.stop_words)
-               for t in (word,) + forms + rare_forms + ness):
+               for t in (word,) + forms + rare_forms):
             return 'stop list'
         old = self.cands[bit].get(word)
         if old is None or score > old:
@@ -1358,8 +1349,8 @@ def select(sources):
         'adjectives whose forms WordNet knows': selection.unread_adjectives}
 
 
-def build(wndir, common_list, form_list, ness_list):
-    return select(read_sources(wndir, common_list, form_list, ness_list))
+def build(wndir, common_list, form_list):
+    return select(read_sources(wndir, common_list, form_list))
 
 
 def split_snouns(lines):
@@ -1393,14 +1384,10 @@ def main(argv=None):
                     'plural, third person and -ing forms come from '
                     '(default %s)' % COMMON_LIST)
     ap.add_argument('--forms', default=FORM_LIST,
-                    help='word list that judges the -ly forms (default %s)'
+                    help='word list that judges the forms (default %s)'
                     % FORM_LIST)
-    ap.add_argument('--ness', default=NESS_LIST,
-                    help='word list that judges the -ness forms (default %s)'
-                    % NESS_LIST)
     args = ap.parse_args(argv)
-    lines, unread = build(args.wordnet_dir, args.common, args.forms,
-                          args.ness)
+    lines, unread = build(args.wordnet_dir, args.common, args.forms)
     with open(args.output, 'wb') as f:
         for line in lines:
             f.write(line.encode('ascii') + b'\r\n')

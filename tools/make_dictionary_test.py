@@ -51,14 +51,14 @@ class World:
         self.freq[(words[0].lower(), md.LETTER[pos])] += count
         return offset
 
-    def sources(self, common=(), small=(), forms=(), ness=(), stop=(),
+    def sources(self, common=(), small=(), forms=(), stop=(),
                 mass=(), verb_readings=None, pastime_readings=None):
         common = set(common)
         index = {p: [(lemma, len(offs), offs) for lemma, offs in lemmas.items()]
                  for p, lemmas in self.index.items()}
         return md.Sources(
             common_words=common, small_words=set(small),
-            form_words=set(forms) | common, ness_words=set(ness) | common,
+            form_words=set(forms) | common,
             stop_words=StopList(stop), mass_nouns=set(mass),
             verb_readings=dict(verb_readings or READINGS),
             pastime_readings=dict(pastime_readings or PASTIMES),
@@ -115,23 +115,25 @@ class LemmaRuleTest(unittest.TestCase):
 class OfferTest(unittest.TestCase):
     def test_a_candidate_and_its_forms_kept_or_the_rule_that_drops_it(self):
         lists = dict(common=['toaster', 'happy', 'colour'],
-                     forms=['toasters', 'color', 'happily'], stop=['gun'])
+                     forms=['toasters', 'color', 'happily', 'happiness',
+                            'gunness'], stop=['gun'])
         cases = [
-            # word, forms, -ly forms, -ness forms, rule
-            ('toaster', ['toasters'], [], [], None),
-            ('zorbler', [], [], [], 'not a common word'),
-            ('toaster', ['toastres'], [], [], 'form not a word'),
-            ('happy', [], ['happily'], ['happiness'], '-ness form not in use'),
-            ('colour', [], [], [], 'British spelling'),
-            ('to', [], [], [], 'shape'),
-            ('toaster', ['guns'], [], [], 'form not a word'),
-            ('toaster', ['toasters'], [], ['gunness'], '-ness form not in use'),
+            # word, forms, rare forms, rule
+            ('toaster', ['toasters'], [], None),
+            ('zorbler', [], [], 'not a common word'),
+            ('toaster', ['toastres'], [], 'form not a word'),
+            ('happy', [], ['happily', 'happiness'], None),
+            ('happy', [], ['happily', 'happyness'], 'form not a word'),
+            ('colour', [], [], 'British spelling'),
+            ('to', [], [], 'shape'),
+            ('toaster', ['guns'], [], 'form not a word'),
+            ('toaster', ['toasters'], ['gunness'], 'stop list'),
         ]
-        for word, forms, ly, ness, rule in cases:
-            with self.subTest(word=word, forms=forms, ness=ness):
+        for word, forms, rare, rule in cases:
+            with self.subTest(word=word, forms=forms, rare=rare):
                 selection = md.Selection(World().sources(**lists))
                 got = selection.offer(md.NOUN, word, (1, 1, 0), *forms,
-                                      rare_forms=tuple(ly), ness=tuple(ness))
+                                      rare_forms=tuple(rare))
                 self.assertEqual(got, rule)
                 self.assertEqual(word in selection.cands[md.NOUN], rule is None)
 
