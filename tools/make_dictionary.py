@@ -175,7 +175,7 @@ TECHNICAL_KINDS = {
 # reading refreshed quotes ("a dipole", "a radio source").
 NOUN_MISFITS = {'radio source', 'electronic device', 'floppy', 'subsidiary',
                 'way out', 'triplicate', 'rostrum', 'smoother', 'urn',
-                'edible', 'auxiliary', 'adjunct', 'dipole', 'testing room',
+                'edible', 'breakable', 'heckle', 'auxiliary', 'adjunct', 'dipole', 'testing room',
                 'subordinate', 'earner', 'carrier', 'block', 'enclosure',
                 'pave', 'offstage', 'communication system', 'suggester',
                 'electronic equipment', 'simulator', 'separator', 'compiler',
@@ -417,7 +417,7 @@ ADJECTIVE_READINGS = ('forms', 'ness-odd', 'ly-odd', 'forms-odd',
 # of speech before a noun ("a like goat", "a pat toaster") or are terms of
 # grammar and geometry.
 ADJECTIVE_MISREADS = {
-    'like', 'near', 'sound', 'cross', 'fit', 'arch',
+    'like', 'near', 'sound', 'cross', 'fit', 'arch', 'just',
     'rank', 'level', 'pat', 'bluff', 'spare', 'precipitate', 'expert',
     'intent', 'transitive', 'intransitive', 'reflexive', 'oblate',
     'determinate', 'indeterminate', 'forward', 'backward', 'inward',
