@@ -380,15 +380,24 @@ def non_words(text, real_words, allowed=frozenset()):
     return found
 
 
+def made_forms(category, entry):
+    """The entry and the forms the generator makes of it, or None when it
+    makes none: the category has no forms, or the entry holds markers and
+    is built when drawn."""
+    if category not in FORMS or set(entry) & vf.MARKUP:
+        return None
+    return FORMS[category](entry)
+
+
 def form_faults(category, entry, real_words, with_entry=True):
     """The forms of an entry that are not words (entries with markers are
-    built when drawn and are not judged here).  The entry itself is judged
-    too unless with_entry is false: the hand-made word file may hold names
-    and words of its own ("Kapow", "lickety split")."""
-    if category not in FORMS or set(entry) & vf.MARKUP:
+    not judged here).  The entry itself is judged too unless with_entry is
+    false: the hand-made word file may hold names and words of its own
+    ("Kapow", "lickety split")."""
+    forms = made_forms(category, entry)
+    if forms is None:
         return []
     faults = []
-    forms = FORMS[category](entry)
     for form in forms if with_entry else forms[1:]:
         faults += non_words(form, real_words)
     return faults
@@ -411,10 +420,7 @@ def usage_fault(category, entry):
 def stop_hits(category, entry, stop_words):
     """The stop word that the entry or a form the generator makes of it
     holds ("ail" gives "ailing"), or None."""
-    forms = [entry]
-    if category in FORMS and not set(entry) & vf.MARKUP:
-        forms = FORMS[category](entry)
-    for form in forms:
+    for form in made_forms(category, entry) or [entry]:
         hit = stop_hit(form, stop_words)
         if hit:
             return hit

@@ -18,11 +18,12 @@ from stop_list import StopList  # noqa: E402
 
 
 # How the fixture verbs read, as the reading files would say.
-READINGS = {'paint': 'both', 'watch': 'both', 'describe': 'object-only',
-            'bellow': 'bare-only', 'snore': 'both'}
-PASTIMES = {'painting': 'pastime', 'watching': 'pastime',
-            'describing': 'needs-object', 'bellowing': 'pastime',
-            'snoring': 'pastime'}
+VERB_READINGS = {'paint': 'both', 'watch': 'both',
+                 'describe': 'object-only', 'bellow': 'bare-only',
+                 'snore': 'both'}
+PASTIME_READINGS = {'painting': 'pastime', 'watching': 'pastime',
+                    'describing': 'needs-object', 'bellowing': 'pastime',
+                    'snoring': 'pastime'}
 ADJECTIVE_READINGS = {'happy': 'forms', 'like': 'forms', 'brave': 'ness-odd'}
 
 
@@ -51,8 +52,7 @@ class World:
         self.freq[(words[0].lower(), md.LETTER[pos])] += count
         return offset
 
-    def sources(self, common=(), small=(), forms=(), stop=(),
-                mass=(), verb_readings=None, pastime_readings=None):
+    def sources(self, common=(), small=(), forms=(), stop=(), mass=()):
         common = set(common)
         index = {p: [(lemma, len(offs), offs) for lemma, offs in lemmas.items()]
                  for p, lemmas in self.index.items()}
@@ -60,10 +60,8 @@ class World:
             common_words=common, small_words=set(small),
             form_words=set(forms) | common,
             stop_words=StopList(stop), mass_nouns=set(mass),
-            verb_readings=dict(verb_readings or READINGS),
-            pastime_readings=dict(pastime_readings or PASTIMES),
-            adjective_readings=ADJECTIVE_READINGS,
-            data=self.data,
+            verb_readings=VERB_READINGS, pastime_readings=PASTIME_READINGS,
+            adjective_readings=ADJECTIVE_READINGS, data=self.data,
             index=index, freq=self.freq,
             noun_exc=self.noun_exc, verb_exc=self.verb_exc)
 
@@ -240,9 +238,11 @@ class CategoryTest(unittest.TestCase):
 class ReadingsTest(unittest.TestCase):
     def test_a_line_that_is_no_word_and_reading_is_an_error(self):
         kinds = md.VERB_READINGS
-        self.assertEqual(md.parse_readings('v', ['paint both', 'pore over bare-only'], kinds),
-                         {'paint': 'both', 'pore over': 'bare-only'})
-        for lines in (['paint bothe'], ['paint'], ['paint both', 'paint neither']):
+        self.assertEqual(
+            md.parse_readings('v', ['paint both', 'pore over bare-only'], kinds),
+            {'paint': 'both', 'pore over': 'bare-only'})
+        for lines in (['paint bothe'], ['paint'],
+                      ['paint both', 'paint neither']):
             with self.subTest(lines=lines), self.assertRaises(ValueError):
                 md.parse_readings('v', lines, kinds)
 
